@@ -1,0 +1,117 @@
+#include "layout_search.h"
+
+#include "layout_classes.h"
+
+#include <limits>
+
+namespace tarvel {
+
+LayoutEvaluation EvaluateLayout(const CalculationInputs& inputs, const LineValues& values,
+                                const PotentialLayout& layout)
+{
+    LayoutEvaluation e{inputs.nBossDamage, inputs.nAttackPercent, inputs.dIgnoreDefense, 0.0};
+    for (const int index : kLineApplicationOrder) {
+        const int position = index % kLinesPerItem;
+        const PotentialLineKind kind = layout[index];
+        const std::int32_t magnitude = LineMagnitude(kind, position, values);
+        switch (kind) {
+        case PotentialLineKind::BossDamage:
+            e.nBossDamage += magnitude;
+            break;
+        case PotentialLineKind::AttackPercent:
+            e.nAttackPercent += magnitude;
+            break;
+        case PotentialLineKind::IgnoreDefense:
+            e.dIgnoreDefense = StackIgnoreDefense(e.dIgnoreDefense, magnitude);
+            break;
+        }
+    }
+    e.dScore = ComputeDamageScore(e.nBossDamage, e.nAttackPercent, e.dIgnoreDefense, inputs.nMonsterDefense);
+    return e;
+}
+
+double ComputeBaselineScore(const CalculationInputs& inputs)
+{
+    return ComputeDamageScore(inputs.nBossDamage, inputs.nAttackPercent, inputs.dIgnoreDefense,
+                              inputs.nMonsterDefense);
+}
+
+namespace {
+
+using detail::kMaxFirstLines;
+using detail::kMaxTrailingLines;
+using detail::LayoutClass;
+
+// Every quantity a layout's score is built from, tabulated by line counts.
+// Each entry is computed with exactly the operations a from-scratch scoring
+// would apply, so looking it up changes no bit.
+struct FactorTables {
+    // [IED first lines][IED trailing lines]; first lines are always stacked
+    // before trailing lines, so these two counts fix the value.
+    double ignoreDefense[kMaxFirstLines + 1][kMaxTrailingLines + 1];
+    double defenseFactor[kMaxFirstLines + 1][kMaxTrailingLines + 1];
+    // [boss first lines][boss trailing lines]
+    std::int32_t bossTotal[kMaxFirstLines + 1][kMaxTrailingLines + 1];
+    double bossFactor[kMaxFirstLines + 1][kMaxTrailingLines + 1];
+    // [attack first lines][attack trailing lines]
+    std::int32_t attackTotal[kMaxFirstLines + 1][kMaxTrailingLines + 1];
+    double attackFactor[kMaxFirstLines + 1][kMaxTrailingLines + 1];
+};
+
+void FillFactorTables(const CalculationInputs& in, const LineValues& values, FactorTables& t)
+{
+    double afterFirstLines = in.dIgnoreDefense;
+    for (int first = 0; first <= kMaxFirstLines; ++first) {
+        double ignoreDefense = afterFirstLines;
+        for (int trailing = 0; trailing <= kMaxTrailingLines; ++trailing) {
+            t.ignoreDefense[first][trailing] = ignoreDefense;
+            t.defenseFactor[first][trailing] = DefenseFactor(ignoreDefense, in.nMonsterDefense);
+            ignoreDefense = StackIgnoreDefense(ignoreDefense, kIgnoreDefenseTrailingLine);
+        }
+        afterFirstLines = StackIgnoreDefense(afterFirstLines, values.nIgnoreDefenseFirstLine);
+    }
+    for (int first = 0; first <= kMaxFirstLines; ++first) {
+        for (int trailing = 0; trailing <= kMaxTrailingLines; ++trailing) {
+            const std::int32_t boss =
+                in.nBossDamage + first * values.nBossFirstLine + trailing * values.nBossTrailingLine;
+            const std::int32_t attack =
+                in.nAttackPercent + first * kAttackFirstLine + trailing * kAttackTrailingLine;
+            t.bossTotal[first][trailing] = boss;
+            t.bossFactor[first][trailing] = BossFactor(boss);
+            t.attackTotal[first][trailing] = attack;
+            t.attackFactor[first][trailing] = AttackFactor(attack);
+        }
+    }
+}
+
+} // namespace
+
+CalculationResult FindBestLayout(const CalculationInputs& inputs, const LineValues& values)
+{
+    FactorTables t;
+    FillFactorTables(inputs, values, t);
+
+    // Classes are listed by their last visited layout, latest first, so the
+    // first class to reach the best score holds the layout visited last.
+    const LayoutClass* best = nullptr;
+    double bestScore = -std::numeric_limits<double>::infinity();
+    for (const LayoutClass& c : detail::LayoutClassesFor(inputs.nJob)) {
+        const double score = DamageScoreFromFactors(t.defenseFactor[c.firstIgnore][c.trailingIgnore],
+                                                    t.bossFactor[c.firstBoss][c.trailingBoss],
+                                                    t.attackFactor[c.FirstAttack()][c.TrailingAttack()]);
+        if (score > bestScore) {
+            bestScore = score;
+            best = &c;
+        }
+    }
+
+    CalculationResult r;
+    r.aBestLayout = best->lastLayout;
+    r.dDamageGain = ComputeDamageGain(bestScore, ComputeBaselineScore(inputs));
+    r.nBestBossDamage = t.bossTotal[best->firstBoss][best->trailingBoss];
+    r.nBestAttackPercent = t.attackTotal[best->FirstAttack()][best->TrailingAttack()];
+    r.dBestIgnoreDefense = t.ignoreDefense[best->firstIgnore][best->trailingIgnore];
+    return r;
+}
+
+} // namespace tarvel

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project needs to build, run and test.
+# Run as root, or as a user who may use sudo. Packages already present are left alone.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake g++ make pkg-config
+  # engine tests and benchmark
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # command-line front end
+  libcli11-dev nlohmann-json3-dev
+  # window
+  qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev
+  # Korean font for the window, decimal-comma locale for the locale tests
+  fonts-nanum fontconfig locales
+  # virtual display and window manager for the end-to-end test
+  xvfb xauth openbox x11-utils xdotool
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+need_locale=0
+locale -a 2>/dev/null | grep -qiE '^de_DE\.utf-?8$' || need_locale=1
+
+if [ ${#missing[@]} -eq 0 ] && [ $need_locale -eq 0 ]; then
+  echo "install-deps: everything is installed."
+  exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  as_root=(sudo)
+else
+  echo "install-deps: these packages are missing: ${missing[*]}" >&2
+  [ $need_locale -eq 1 ] && echo "install-deps: the locale de_DE.UTF-8 is missing." >&2
+  echo "install-deps: run this script as root or as a user who may use sudo." >&2
+  exit 1
+fi
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "install-deps: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${as_root[@]}" apt-get update -q
+  "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+if [ $need_locale -eq 1 ]; then
+  echo "install-deps: generating the locale de_DE.UTF-8"
+  "${as_root[@]}" sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+  "${as_root[@]}" locale-gen
+fi
