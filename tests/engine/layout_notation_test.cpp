@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace tarvel {
 namespace {
 
@@ -16,16 +18,26 @@ TEST(LayoutNotation, FormatsGroupsWeaponSecondaryEmblem)
     EXPECT_EQ(ParseLayout("131 / 131 / 332"), layout);
 }
 
-class LayoutNotationRejects : public testing::TestWithParam<const char*> {};
+struct Malformed {
+    const char* name;
+    const char* text;
+};
+
+class LayoutNotationRejects : public testing::TestWithParam<Malformed> {};
 
 TEST_P(LayoutNotationRejects, MalformedText)
 {
-    EXPECT_FALSE(ParseLayout(GetParam()).has_value());
+    EXPECT_FALSE(ParseLayout(GetParam().text).has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Malformed, LayoutNotationRejects,
-                         testing::Values("", "131/131", "131/131/33", "131/131/3322", "131131332", "131/131/342",
-                                         "131/131/302", "131-131-332", "131/131/332/", " 131/131/332"));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LayoutNotationRejects,
+    testing::Values(Malformed{"Empty", ""}, Malformed{"TwoGroups", "131/131"}, Malformed{"ShortGroup", "131/131/33"},
+                    Malformed{"LongGroup", "131/131/3322"}, Malformed{"NoSeparators", "131131332"},
+                    Malformed{"KindFour", "131/131/342"}, Malformed{"KindZero", "131/131/302"},
+                    Malformed{"WrongSeparator", "131-131-332"}, Malformed{"TrailingSlash", "131/131/332/"},
+                    Malformed{"LeadingBlank", " 131/131/332"}),
+    [](const testing::TestParamInfo<Malformed>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tarvel
