@@ -1,0 +1,169 @@
+#include "dialog_builder.h"
+
+#include "dialog_units.h"
+#include "icon_resource.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+
+namespace tarvel {
+
+namespace {
+
+// Size at which an icon control shows its icon, pixels.
+constexpr int kIconSize = 32;
+
+QLabel* MakeLabel(const ControlTemplate& control, QWidget* parent)
+{
+    auto* label = new QLabel(ResourceText(control.text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap((control.style & kWordWrap) != 0);
+    Qt::Alignment alignment = Qt::AlignTop | Qt::AlignLeft;
+    if (control.style & kCenterVertical)
+        alignment = Qt::AlignVCenter | Qt::AlignLeft;
+    if (control.style & kCenterHorizontal)
+        alignment = Qt::AlignTop | Qt::AlignHCenter;
+    label->setAlignment(alignment);
+    return label;
+}
+
+QWidget* MakeControl(const ControlTemplate& control, QWidget* parent)
+{
+    switch (control.kind) {
+    case ControlKind::Edit:
+        return new QLineEdit(ResourceText(control.text), parent);
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(ResourceText(control.text), parent);
+        // Only a template's default button reacts to Enter from elsewhere.
+        button->setAutoDefault(false);
+        button->setDefault((control.style & kDefaultButton) != 0);
+        return button;
+    }
+    case ControlKind::Label:
+        return MakeLabel(control, parent);
+    case ControlKind::DropDownList: {
+        auto* list = new QComboBox(parent);
+        list->setEditable(false);
+        return list;
+    }
+    case ControlKind::RadioButton:
+        return new QRadioButton(ResourceText(control.text), parent);
+    case ControlKind::GroupBox:
+        return new QGroupBox(ResourceText(control.text), parent);
+    case ControlKind::Icon: {
+        auto* label = new QLabel(parent);
+        label->setPixmap(LoadIconResource(control.resource).pixmap(kIconSize, kIconSize));
+        return label;
+    }
+    }
+    return nullptr;
+}
+
+// Tab stops take the focus from Tab and clicks; the lists and radio buttons
+// from clicks only; the rest never.
+Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control)
+{
+    if (control.style & kTabStop)
+        return Qt::StrongFocus;
+    if (control.kind == ControlKind::DropDownList || control.kind == ControlKind::RadioButton)
+        return Qt::ClickFocus;
+    return Qt::NoFocus;
+}
+
+QRect GeometryOf(const ControlTemplate& control, QWidget* widget, const DialogBaseUnits& base)
+{
+    const QRect rect = MapDialogRect(QRect(control.x, control.y, control.cx, control.cy), base);
+    if (control.kind == ControlKind::DropDownList) {
+        // cy counts the opened list too; the closed list is as high as the toolkit draws it.
+        return QRect(rect.topLeft(), QSize(rect.width(), std::min(rect.height(), widget->sizeHint().height())));
+    }
+    if (control.kind == ControlKind::Icon)
+        return QRect(rect.topLeft(), QSize(kIconSize, kIconSize));
+    return rect;
+}
+
+Qt::WindowFlags WindowFlagsOf(std::uint32_t style)
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (style & kWindowSystemMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & kWindowMinimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+
+} // namespace
+
+QString ResourceText(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QFont DialogFont(const DialogFontSpec& spec)
+{
+    QFont font;
+    font.setFamilies({ResourceText(spec.face), QStringLiteral("NanumGothic"), QStringLiteral("Noto Sans CJK KR")});
+    font.setPointSize(spec.pointSize);
+    font.setWeight(static_cast<QFont::Weight>(spec.weight));
+    font.setStyle(QFont::StyleNormal);
+    return font;
+}
+
+void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate)
+{
+    dialog.setWindowTitle(ResourceText(dialogTemplate.caption));
+    dialog.setWindowFlags(WindowFlagsOf(dialogTemplate.style));
+    const QFont font = DialogFont(dialogTemplate.font);
+    dialog.setFont(font);
+    const DialogBaseUnits base = BaseUnitsOf(font);
+    dialog.setFixedSize(MapDialogSize(QSize(dialogTemplate.cx, dialogTemplate.cy), base));
+
+    // A radio button with the group style opens a group; any other control
+    // with it closes the open one.
+    QButtonGroup* radioGroup = nullptr;
+    for (const ControlTemplate& control : dialogTemplate.controls) {
+        QWidget* widget = MakeControl(control, &dialog);
+        widget->setProperty(kControlIdProperty, control.id);
+        widget->setObjectName(ResourceText(control.name));
+        widget->setFocusPolicy(FocusPolicyOf(control));
+        widget->setGeometry(GeometryOf(control, widget, base));
+        if (control.kind == ControlKind::RadioButton) {
+            if (!radioGroup || (control.style & kGroupStart))
+                radioGroup = new QButtonGroup(&dialog);
+            radioGroup->addButton(static_cast<QRadioButton*>(widget));
+        } else if (control.style & kGroupStart) {
+            radioGroup = nullptr;
+        }
+    }
+}
+
+bool AddListEntries(QDialog& dialog, const DialogTemplate& dialogTemplate)
+{
+    for (const ListEntry& entry : dialogTemplate.listEntries) {
+        auto* list = FindControl<QComboBox>(dialog, entry.controlId);
+        if (!list)
+            return false;
+        list->addItem(ResourceText(entry.text));
+    }
+    return true;
+}
+
+QWidget* FindControl(const QWidget& dialog, int id)
+{
+    const auto children = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        const QVariant value = child->property(kControlIdProperty);
+        if (value.isValid() && value.toInt() == id)
+            return child;
+    }
+    return nullptr;
+}
+
+} // namespace tarvel

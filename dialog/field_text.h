@@ -1,0 +1,40 @@
+#pragma once
+// Conversions between the text of an edit field and its number, the same
+// whatever the C locale says: "." is the decimal point, no grouping.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarvel {
+
+// Characters of a field that are looked at; the rest is never read.
+inline constexpr std::size_t kIntegerFieldReadLength = 63;
+inline constexpr std::size_t kRealFieldReadLength = 399;
+
+// Leading white space, an optional sign, decimal digits up to the first other
+// character. No digit: no number. A value beyond 32 bits saturates to the
+// nearest 32-bit limit.
+std::optional<std::int32_t> ParseDecimalInteger(std::u16string_view text);
+
+// ParseDecimalInteger of the first kIntegerFieldReadLength characters.
+std::optional<std::int32_t> ParseIntegerField(std::u16string_view text);
+
+// The first kRealFieldReadLength characters: leading white space, an optional
+// sign, then digits with an optional fraction (".5" and "5." count) and an
+// optional exponent, or "inf", "infinity" or "nan" in any letter case.
+// Whatever follows the number is ignored; no number at all: nullopt.
+// Magnitudes beyond the double range become infinity, tiny ones round to zero.
+std::optional<double> ParseRealField(std::u16string_view text);
+
+// "%d": plain decimal.
+std::string FormatIntegerField(std::int32_t value);
+// "%.15g": at most 15 significant digits, shortest form.
+std::string FormatRealField(double value);
+
+// The pattern with "%1" replaced by low and "%2" by high.
+std::string FormatRangeMessage(std::string_view pattern, std::string_view low, std::string_view high);
+
+} // namespace tarvel

@@ -1,0 +1,31 @@
+// The about box: icon, title with the maker, rights notice and the OK button.
+
+#include "resource_ids.h"
+#include "template_registry.h"
+
+namespace tarvel {
+
+namespace {
+
+using K = ControlKind;
+
+constexpr ControlTemplate kControls[] = {
+    {K::Icon, IDC_STATIC, "", "", 14, 14, 14, 13, kNoStyle, IDR_MAINFRAME},
+    {K::Label, IDC_STATIC, "", "타르벨, 타르벨 개발자", 42, 14, 114, 8, kWordWrap | kNoPrefix | kGroupStart},
+    {K::Label, IDC_STATIC, "", "Copyright (C) 2026", 42, 26, 114, 8, kWordWrap | kGroupStart},
+    {K::PushButton, IDOK, "IDOK", "확인", 113, 41, 50, 14, kDefaultButton | kGroupStart | kTabStop},
+};
+
+} // namespace
+
+const DialogTemplate kAboutBoxTemplate{
+    IDD_ABOUTBOX,
+    "타르벨 정보",
+    0, 0, 170, 62,
+    {"맑은 고딕", 9, 400},
+    kWindowSystemMenu,
+    kControls,
+    {},
+};
+
+} // namespace tarvel

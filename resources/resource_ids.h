@@ -1,0 +1,51 @@
+#pragma once
+// Numbers by which the code reaches windows, controls, strings and the icon.
+
+namespace tarvel {
+
+// Window templates.
+inline constexpr int IDD_ABOUTBOX = 100;
+inline constexpr int IDD_TARVEL_DIALOG = 102;
+
+// Icon.
+inline constexpr int IDR_MAINFRAME = 128;
+
+// Controls of the main window.
+inline constexpr int IDC_STATIC = -1; // labels and group boxes the code never addresses
+inline constexpr int IDOK = 1;
+inline constexpr int IDC_IED_FIRST_COMBO = 1001;
+inline constexpr int IDC_BOSS_FIRST_COMBO = 1002;
+inline constexpr int IDC_BOSS_TRAILING_COMBO = 1003;
+inline constexpr int IDC_JOB_ZERO = 1004;
+inline constexpr int IDC_JOB_OTHER = 1005;
+inline constexpr int IDC_BOSS_DAMAGE_EDIT = 1006;
+inline constexpr int IDC_ATTACK_EDIT = 1007;
+inline constexpr int IDC_IGNORE_DEFENSE_EDIT = 1008;
+inline constexpr int IDC_MONSTER_DEFENSE_EDIT = 1009;
+inline constexpr int IDC_CALCULATE = 1010;
+inline constexpr int IDC_ABOUT = 1011;
+inline constexpr int IDC_RESULT_GAIN = 1012;
+inline constexpr int IDC_RESULT_BOSS = 1013;
+inline constexpr int IDC_RESULT_ATTACK = 1014;
+inline constexpr int IDC_RESULT_IGNORE_DEFENSE = 1015;
+inline constexpr int IDC_WEAPON_LINE_1 = 1016;
+inline constexpr int IDC_WEAPON_LINE_2 = 1017;
+inline constexpr int IDC_WEAPON_LINE_3 = 1018;
+inline constexpr int IDC_SECONDARY_LINE_1 = 1019;
+inline constexpr int IDC_SECONDARY_LINE_2 = 1020;
+inline constexpr int IDC_SECONDARY_LINE_3 = 1021;
+inline constexpr int IDC_EMBLEM_LINE_1 = 1022;
+inline constexpr int IDC_EMBLEM_LINE_2 = 1023;
+inline constexpr int IDC_EMBLEM_LINE_3 = 1024;
+
+// Strings.
+inline constexpr int IDS_ABOUTBOX = 101;
+inline constexpr int AFX_IDS_APP_TITLE = 57344;
+inline constexpr int IDP_PARSE_INT = 61712;
+inline constexpr int IDP_PARSE_REAL = 61713;
+inline constexpr int IDP_PARSE_INT_RANGE = 61714;
+inline constexpr int IDP_PARSE_REAL_RANGE = 61715;
+// Caption of the single button of a message box.
+inline constexpr int IDS_MESSAGE_OK = 61800;
+
+} // namespace tarvel

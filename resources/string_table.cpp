@@ -1,0 +1,36 @@
+#include "string_table.h"
+
+#include "resource_ids.h"
+
+namespace tarvel {
+
+namespace {
+
+struct StringEntry {
+    int id;
+    std::string_view text;
+};
+
+// %1 and %2 in the range messages stand for the range's minimum and maximum.
+constexpr StringEntry kStringTable[] = {
+    {IDS_ABOUTBOX, "타르벨 정보(&A)..."},
+    {AFX_IDS_APP_TITLE, "타르벨"},
+    {IDP_PARSE_INT, "정수를 입력하십시오."},
+    {IDP_PARSE_REAL, "숫자를 입력하십시오."},
+    {IDP_PARSE_INT_RANGE, "%1에서 %2 사이의 정수를 입력하십시오."},
+    {IDP_PARSE_REAL_RANGE, "%1에서 %2 사이의 숫자를 입력하십시오."},
+    {IDS_MESSAGE_OK, "확인"},
+};
+
+} // namespace
+
+std::string_view LoadStringText(int id)
+{
+    for (const StringEntry& entry : kStringTable) {
+        if (entry.id == id)
+            return entry.text;
+    }
+    return {};
+}
+
+} // namespace tarvel

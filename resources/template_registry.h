@@ -1,0 +1,11 @@
+#pragma once
+// The templates the registry hands out by identifier (private to resources/).
+
+#include "dialog_template.h"
+
+namespace tarvel {
+
+extern const DialogTemplate kMainWindowTemplate;
+extern const DialogTemplate kAboutBoxTemplate;
+
+} // namespace tarvel
