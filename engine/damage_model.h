@@ -2,6 +2,7 @@
 // The damage model. Every formula is a fixed sequence of single IEEE double
 // operations: the search breaks ties by exact equality of scores, so the
 // sequence decides which layout wins. Build with -ffp-contract=off.
+// One statement per IEEE operation; the order and grouping are binding.
 
 #include <cstdint>
 
@@ -21,11 +22,37 @@ double StackIgnoreDefense(double ignoreDefense, std::int32_t magnitude);
 double ComputeDamageGain(double score, double baseline);
 
 // The parts of ComputeDamageScore, for callers that reuse them across many
-// scores. DamageScoreFromFactors(DefenseFactor(i, d), BossFactor(b) , AttackFactor(a))
-// is bit for bit ComputeDamageScore(b, a, i, d).
-double DefenseFactor(double ignoreDefense, std::int32_t monsterDefense);
-double BossFactor(std::int32_t bossDamage);
-double AttackFactor(std::int32_t attackPercent);
-double DamageScoreFromFactors(double defenseFactor, double bossFactor, double attackFactor);
+// scores: DamageScoreFromFactors(DefenseFactor(i, d), BossFactor(b),
+// AttackFactor(a)) is bit for bit ComputeDamageScore(b, a, i, d). Inline so
+// that a caller's loop can hoist what does not change.
+inline double DefenseFactor(double ignoreDefense, std::int32_t monsterDefense)
+{
+    const double ignored = ignoreDefense / 100.0;
+    const double remaining = 1.0 - ignored;
+    const double defense = static_cast<double>(monsterDefense) / 100.0;
+    const double remainingDefense = remaining * defense;
+    return 1.0 - remainingDefense;
+}
+
+inline double BossFactor(std::int32_t bossDamage)
+{
+    double b = static_cast<double>(bossDamage) / 100.0;
+    b = b + 1.0;
+    return b * 10000000.0; // scaled before it meets the attack factor
+}
+
+inline double AttackFactor(std::int32_t attackPercent)
+{
+    const double a = static_cast<double>(attackPercent) / 100.0;
+    return a + 1.0;
+}
+
+inline double DamageScoreFromFactors(double defenseFactor, double bossFactor, double attackFactor)
+{
+    const double multiplier = bossFactor * attackFactor;
+    const double score = defenseFactor * multiplier;
+    // A remaining defense of 100 % or more deals no damage.
+    return score < 0.0 ? 0.0 : score;
+}
 
 } // namespace tarvel
