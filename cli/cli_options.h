@@ -1,0 +1,41 @@
+#pragma once
+// The command line of tarvel-cli: which options exist, and turning the
+// arguments into what to calculate, or into what to print and exit with.
+
+#include "layout_search.h"
+#include "potential_layout.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tarvel::cli {
+
+// What to calculate and how to show it; defaults are the window's defaults.
+struct CliOptions {
+    CalculationInputs inputs;
+    LineValues values;
+    bool bJson = false;
+    bool bTies = false;
+    std::optional<PotentialLayout> evaluatedLayout;
+};
+
+// Exit status of a command line that cannot be used.
+inline constexpr int kUsageErrorStatus = 2;
+
+// Leave without calculating: --help and --version (status 0, text on
+// stdout) or a refused argument (status kUsageErrorStatus, one message on
+// stderr, nothing on stdout).
+struct CliExit {
+    int nStatus = 0;
+    std::string stdoutText;
+    std::string stderrText;
+};
+
+using ParsedCommandLine = std::variant<CliOptions, CliExit>;
+
+// `arguments` excludes the program name.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+} // namespace tarvel::cli

@@ -1,0 +1,33 @@
+#pragma once
+// Everything tarvel-cli reports for one command line, computed once and then
+// written as text or as JSON.
+
+#include "cli_options.h"
+#include "layout_search.h"
+#include "potential_layout.h"
+
+#include <optional>
+#include <vector>
+
+namespace tarvel::cli {
+
+// A layout the user asked about, scored like any layout of the search.
+struct EvaluatedLayout {
+    PotentialLayout aLayout{};
+    LayoutEvaluation evaluation;
+    double dDamageGain = 0.0;
+};
+
+struct CliReport {
+    CalculationResult result;
+    double dBaselineScore = 0.0;
+    double dBestScore = 0.0;
+    // Layouts whose score equals dBestScore exactly, in visiting order; the
+    // last of them is result.aBestLayout. Filled only when asked for.
+    std::vector<PotentialLayout> ties;
+    std::optional<EvaluatedLayout> evaluated;
+};
+
+CliReport BuildReport(const CliOptions& options);
+
+} // namespace tarvel::cli

@@ -1,0 +1,102 @@
+#include "json_output.h"
+
+#include "layout_notation.h"
+#include "number_text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <string_view>
+
+namespace tarvel::cli {
+
+namespace {
+
+// Keys keep the order they are added in.
+using Json = nlohmann::ordered_json;
+
+// nlohmann::json::dump writes doubles with its own Grisu2 digits and keeps a
+// ".0" on integral values ("10000000.0" where std::to_chars gives "1e+07"),
+// and its float formatting cannot be swapped out. So nlohmann builds the
+// document and writes keys, strings, integers and null, while this writer
+// walks the tree itself and gives every double to std::to_chars, whose
+// shortest form is guaranteed to read back to the same bits.
+void Write(std::string& out, const Json& value, int depth)
+{
+    constexpr int kIndentWidth = 2;
+    const auto newline = [&out](int level) {
+        out += '\n';
+        out.append(static_cast<std::size_t>(level * kIndentWidth), ' ');
+    };
+    if (value.is_object() && !value.empty()) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, member] : value.items()) {
+            if (!first)
+                out += ',';
+            first = false;
+            newline(depth + 1);
+            out += Json(key).dump();
+            out += ": ";
+            Write(out, member, depth + 1);
+        }
+        newline(depth);
+        out += '}';
+    } else if (value.is_array() && !value.empty()) {
+        out += '[';
+        bool first = true;
+        for (const Json& element : value) {
+            if (!first)
+                out += ',';
+            first = false;
+            newline(depth + 1);
+            Write(out, element, depth + 1);
+        }
+        newline(depth);
+        out += ']';
+    } else if (value.is_number_float()) {
+        const double number = value.get<double>();
+        out += std::isfinite(number) ? WriteShortest(number) : "null";
+    } else {
+        out += value.dump();
+    }
+}
+
+} // namespace
+
+std::string FormatJsonReport(const CliReport& report)
+{
+    const CalculationResult& result = report.result;
+    Json document = {
+        {"layout", FormatLayout(result.aBestLayout)},
+        {"damage_gain", result.dDamageGain},
+        {"boss_damage", result.nBestBossDamage},
+        {"attack_percent", result.nBestAttackPercent},
+        {"ignore_defense", result.dBestIgnoreDefense},
+        {"baseline_score", report.dBaselineScore},
+        {"best_score", report.dBestScore},
+    };
+    if (!report.ties.empty()) {
+        Json ties = Json::array();
+        for (const PotentialLayout& layout : report.ties)
+            ties.push_back(FormatLayout(layout));
+        document["ties"] = ties;
+    }
+    if (report.evaluated) {
+        const EvaluatedLayout& evaluated = *report.evaluated;
+        document["evaluated"] = {
+            {"layout", FormatLayout(evaluated.aLayout)},
+            {"damage_gain", evaluated.dDamageGain},
+            {"boss_damage", evaluated.evaluation.nBossDamage},
+            {"attack_percent", evaluated.evaluation.nAttackPercent},
+            {"ignore_defense", evaluated.evaluation.dIgnoreDefense},
+            {"score", evaluated.evaluation.dScore},
+        };
+    }
+    std::string out;
+    Write(out, document, 0);
+    out += '\n';
+    return out;
+}
+
+} // namespace tarvel::cli

@@ -1,0 +1,34 @@
+#pragma once
+// Reading one option value strictly. A value that is not accepted throws
+// ArgumentError with one Korean sentence that names the option and the value.
+
+#include "potential_layout.h"
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tarvel::cli {
+
+class ArgumentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Whole number in [nMin, nMax].
+std::int32_t CheckWholeNumber(std::string_view option, std::string_view text, std::int32_t nMin,
+                              std::int32_t nMax);
+// Decimal in [dMin, dMax]; inf and nan fail the range.
+double CheckDecimal(std::string_view option, std::string_view text, double dMin, double dMax);
+// One of the offered whole numbers.
+std::int32_t CheckChoice(std::string_view option, std::string_view text, std::span<const std::int32_t> offered);
+// "zero" or "other".
+JobKind CheckJob(std::string_view option, std::string_view text);
+// The --job value that names the job.
+std::string_view JobArgumentName(JobKind job);
+// A written layout that is legal for the job; the message names the rule it breaks.
+PotentialLayout CheckLayoutText(std::string_view option, std::string_view text, JobKind job);
+
+} // namespace tarvel::cli

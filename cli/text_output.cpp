@@ -1,0 +1,96 @@
+#include "text_output.h"
+
+#include "layout_notation.h"
+#include "number_text.h"
+#include "printf_format.h"
+#include "result_text.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace tarvel::cli {
+
+namespace {
+
+constexpr const char* kItemHeadings[kItemCount] = {"무기", "보조 무기", "엠블렘"};
+
+// Position labels, padded to the same width on a terminal (a Hangul syllable
+// takes two columns).
+constexpr std::string_view kPositionLabels[kLinesPerItem] = {"선두  ", "후미 1", "후미 2"};
+constexpr int kPositionLabelColumns = 6;
+constexpr std::string_view kLabelGap = "  ";
+
+// The evaluated layout is not the best one, so its totals go without the
+// window's "최적" wording; the number formats are the window's.
+constexpr const char* kEvaluatedGainFormat = "대미지 상승률 : %.3lf%%";
+constexpr const char* kEvaluatedBossFormat = "보공+댐퍼 : %d%%";
+constexpr const char* kEvaluatedAttackFormat = "공(마력)퍼 : %d%%";
+constexpr const char* kEvaluatedIgnoreDefenseFormat = "실질 방무 : %lf%%";
+
+constexpr std::string_view kIndent = "  ";
+
+// Appends `text` after `lead`; lines after a line feed line up under the
+// first character of `text`.
+void AppendAligned(std::string& out, std::string_view lead, int leadColumns, std::string_view text)
+{
+    out += lead;
+    for (const char c : text) {
+        out += c;
+        if (c == '\n')
+            out.append(static_cast<std::size_t>(leadColumns), ' ');
+    }
+    out += '\n';
+}
+
+void AppendItemLines(std::string& out, const PotentialLayout& layout, const LineValues& values)
+{
+    for (int item = 0; item < kItemCount; ++item) {
+        out += '\n';
+        out += kItemHeadings[item];
+        out += '\n';
+        for (int position = 0; position < kLinesPerItem; ++position) {
+            const std::string lead = std::string(kIndent) + std::string(kPositionLabels[position]) +
+                                     std::string(kLabelGap);
+            const int leadColumns = static_cast<int>(kIndent.size() + kLabelGap.size()) + kPositionLabelColumns;
+            const PotentialLineKind kind = layout[LayoutIndex(static_cast<ItemKind>(item), position)];
+            AppendAligned(out, lead, leadColumns, FormatLineText(kind, position, values));
+        }
+    }
+}
+
+void AppendIndented(std::string& out, std::string_view text)
+{
+    out += kIndent;
+    out += text;
+    out += '\n';
+}
+
+} // namespace
+
+std::string FormatTextReport(const CliReport& report, const LineValues& values)
+{
+    std::string out = "최적 배치 " + FormatLayout(report.result.aBestLayout) + "\n";
+    for (const std::string& text : FormatResultTexts(report.result))
+        AppendIndented(out, text);
+    AppendItemLines(out, report.result.aBestLayout, values);
+
+    if (!report.ties.empty()) {
+        out += "\n최고 점수와 정확히 같은 배치 " + WriteWholeNumber(static_cast<std::int32_t>(report.ties.size())) +
+               "개 (방문 순서, 마지막 배치가 최적 배치)\n";
+        for (const PotentialLayout& layout : report.ties)
+            AppendIndented(out, FormatLayout(layout));
+    }
+
+    if (report.evaluated) {
+        const EvaluatedLayout& evaluated = *report.evaluated;
+        out += "\n지정 배치 " + FormatLayout(evaluated.aLayout) + "\n";
+        AppendIndented(out, FormatPrintf(kEvaluatedGainFormat, {evaluated.dDamageGain}));
+        AppendIndented(out, FormatPrintf(kEvaluatedBossFormat, {evaluated.evaluation.nBossDamage}));
+        AppendIndented(out, FormatPrintf(kEvaluatedAttackFormat, {evaluated.evaluation.nAttackPercent}));
+        AppendIndented(out, FormatPrintf(kEvaluatedIgnoreDefenseFormat, {evaluated.evaluation.dIgnoreDefense}));
+        AppendItemLines(out, evaluated.aLayout, values);
+    }
+    return out;
+}
+
+} // namespace tarvel::cli
