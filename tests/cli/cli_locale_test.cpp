@@ -1,0 +1,50 @@
+// Number text is read and written the same way whatever the C locale says:
+// tarvel-cli sets none itself, but its parts may run in a process that does.
+
+#include "cli_options.h"
+#include "cli_report.h"
+#include "json_output.h"
+#include "text_output.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+#include <variant>
+
+namespace {
+
+using tarvel::cli::CliOptions;
+
+struct Reports {
+    std::string json;
+    std::string text;
+};
+
+Reports ReportsFor(const std::vector<std::string>& arguments)
+{
+    const auto parsed = tarvel::cli::ParseCommandLine(arguments);
+    if (!std::holds_alternative<CliOptions>(parsed))
+        return {};
+    const CliOptions& options = std::get<CliOptions>(parsed);
+    const auto report = tarvel::cli::BuildReport(options);
+    return {tarvel::cli::FormatJsonReport(report), tarvel::cli::FormatTextReport(report, options.values)};
+}
+
+TEST(CliLocaleTest, GermanCLocaleGivesTheSameReports)
+{
+    const std::vector<std::string> arguments = {"--ignore-defense", "85.5", "--layout", "131/121/322", "--ties"};
+    const Reports plain = ReportsFor(arguments);
+    ASSERT_NE(plain.json, "");
+
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 is not installed";
+    const Reports german = ReportsFor(arguments);
+    std::setlocale(LC_ALL, previous.c_str());
+
+    EXPECT_EQ(german.json, plain.json);
+    EXPECT_EQ(german.text, plain.text);
+    EXPECT_NE(plain.json.find("\"ignore_defense\": 93.91,"), std::string::npos) << plain.json;
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+// Reading the command line: accepted values land in the right field, refused
+// ones end with status 2, nothing on stdout and one message naming the cause.
+
+#include "cli_options.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using tarvel::JobKind;
+using tarvel::PotentialLayout;
+using tarvel::PotentialLineKind;
+using tarvel::cli::CliExit;
+using tarvel::cli::CliOptions;
+using tarvel::cli::ParseCommandLine;
+
+PotentialLayout Layout(std::initializer_list<int> kinds)
+{
+    PotentialLayout layout{};
+    int i = 0;
+    for (const int kind : kinds)
+        layout[i++] = static_cast<PotentialLineKind>(kind);
+    return layout;
+}
+
+TEST(CliOptionsTest, NoArgumentsGiveTheWindowDefaults)
+{
+    const auto parsed = ParseCommandLine({});
+    ASSERT_TRUE(std::holds_alternative<CliOptions>(parsed));
+    const CliOptions& o = std::get<CliOptions>(parsed);
+    EXPECT_EQ(o.inputs.nBossDamage, 0);
+    EXPECT_EQ(o.inputs.nAttackPercent, 0);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(o.inputs.dIgnoreDefense), std::bit_cast<std::uint64_t>(66.67));
+    EXPECT_EQ(o.inputs.nMonsterDefense, 300);
+    EXPECT_EQ(o.inputs.nJob, JobKind::OtherJob);
+    EXPECT_EQ(o.values.nBossFirstLine, 40);
+    EXPECT_EQ(o.values.nBossTrailingLine, 30);
+    EXPECT_EQ(o.values.nIgnoreDefenseFirstLine, 40);
+    EXPECT_FALSE(o.bJson);
+    EXPECT_FALSE(o.bTies);
+    EXPECT_FALSE(o.evaluatedLayout.has_value());
+}
+
+struct AcceptedCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::function<bool(const CliOptions&)> holds;
+};
+
+class AcceptedArgumentsTest : public testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(AcceptedArgumentsTest, StoresTheValue)
+{
+    const auto parsed = ParseCommandLine(GetParam().arguments);
+    ASSERT_TRUE(std::holds_alternative<CliOptions>(parsed)) << std::get<CliExit>(parsed).stderrText;
+    EXPECT_TRUE(GetParam().holds(std::get<CliOptions>(parsed)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, AcceptedArgumentsTest,
+    testing::Values(
+        AcceptedCase{"BossDamageUpperBound", {"--boss-damage", "2000"},
+                     [](const CliOptions& o) { return o.inputs.nBossDamage == 2000; }},
+        AcceptedCase{"AttackUpperBoundWithEquals", {"--attack=1000"},
+                     [](const CliOptions& o) { return o.inputs.nAttackPercent == 1000; }},
+        AcceptedCase{"MonsterDefenseLowerBound", {"--monster-defense", "0"},
+                     [](const CliOptions& o) { return o.inputs.nMonsterDefense == 0; }},
+        AcceptedCase{"MinusZeroIsZero", {"--attack", "-0"},
+                     [](const CliOptions& o) { return o.inputs.nAttackPercent == 0; }},
+        AcceptedCase{"IgnoreDefenseDecimal", {"--ignore-defense", "85.5"},
+                     [](const CliOptions& o) { return o.inputs.dIgnoreDefense == 85.5; }},
+        AcceptedCase{"IgnoreDefenseUpperBound", {"--ignore-defense", "100"},
+                     [](const CliOptions& o) { return o.inputs.dIgnoreDefense == 100.0; }},
+        AcceptedCase{"IgnoreDefenseExponent", {"--ignore-defense", "1e2"},
+                     [](const CliOptions& o) { return o.inputs.dIgnoreDefense == 100.0; }},
+        AcceptedCase{"IgnoreDefenseLeadingPoint", {"--ignore-defense", ".5"},
+                     [](const CliOptions& o) { return o.inputs.dIgnoreDefense == 0.5; }},
+        AcceptedCase{"BossFirstOffered", {"--boss-first", "30"},
+                     [](const CliOptions& o) { return o.values.nBossFirstLine == 30; }},
+        AcceptedCase{"BossTrailingOffered", {"--boss-trailing", "20"},
+                     [](const CliOptions& o) { return o.values.nBossTrailingLine == 20; }},
+        AcceptedCase{"IgnoreDefenseFirstOffered", {"--ignore-defense-first", "35"},
+                     [](const CliOptions& o) { return o.values.nIgnoreDefenseFirstLine == 35; }},
+        AcceptedCase{"JobZero", {"--job", "zero"}, [](const CliOptions& o) { return o.inputs.nJob == JobKind::Zero; }},
+        AcceptedCase{"JobOther", {"--job", "other"},
+                     [](const CliOptions& o) { return o.inputs.nJob == JobKind::OtherJob; }},
+        AcceptedCase{"Switches", {"--ties", "--json"}, [](const CliOptions& o) { return o.bJson && o.bTies; }},
+        AcceptedCase{"LayoutWithBlanks", {"--layout", "131 / 121 / 322"},
+                     [](const CliOptions& o) {
+                         return o.evaluatedLayout == Layout({1, 3, 1, 1, 2, 1, 3, 2, 2});
+                     }},
+        // The job is known before the layout is checked, whatever the order.
+        AcceptedCase{"ZeroLayoutBeforeJob", {"--layout", "121/121/332", "--job", "zero"},
+                     [](const CliOptions& o) {
+                         return o.inputs.nJob == JobKind::Zero &&
+                                o.evaluatedLayout == Layout({1, 2, 1, 1, 2, 1, 3, 3, 2});
+                     }}),
+    [](const testing::TestParamInfo<AcceptedCase>& info) { return info.param.name; });
+
+struct RefusedCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> mentions; // parts the message must contain
+};
+
+class RefusedArgumentsTest : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedArgumentsTest, ExitsWithStatusTwoAndOneMessage)
+{
+    const auto parsed = ParseCommandLine(GetParam().arguments);
+    ASSERT_TRUE(std::holds_alternative<CliExit>(parsed));
+    const CliExit& exit = std::get<CliExit>(parsed);
+    EXPECT_EQ(exit.nStatus, 2);
+    EXPECT_EQ(exit.stdoutText, "");
+    for (const std::string& part : GetParam().mentions)
+        EXPECT_NE(exit.stderrText.find(part), std::string::npos) << exit.stderrText << " lacks " << part;
+    // One message: a single line.
+    ASSERT_FALSE(exit.stderrText.empty());
+    EXPECT_EQ(exit.stderrText.find('\n'), exit.stderrText.size() - 1) << exit.stderrText;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RefusedArgumentsTest,
+    testing::Values(
+        RefusedCase{"BossDamageAboveRange", {"--boss-damage", "2001"}, {"--boss-damage", "0에서 2000 사이의 정수"}},
+        RefusedCase{"BossDamageNegative", {"--boss-damage=-5"}, {"--boss-damage", "0에서 2000 사이의 정수"}},
+        RefusedCase{"AttackBeyondInt32", {"--attack", "99999999999"}, {"--attack", "0에서 1000 사이의 정수"}},
+        RefusedCase{"AttackTrailingCharacters", {"--attack", "12abc"}, {"--attack", "\"12abc\"", "정수를 입력"}},
+        RefusedCase{"AttackDecimal", {"--attack", "3.9"}, {"--attack", "정수를 입력"}},
+        RefusedCase{"AttackLeadingBlank", {"--attack", " 5"}, {"--attack", "정수를 입력"}},
+        RefusedCase{"AttackPlusSign", {"--attack", "+5"}, {"--attack", "정수를 입력"}},
+        RefusedCase{"MonsterDefenseAboveRange", {"--monster-defense", "1001"},
+                    {"--monster-defense", "0에서 1000 사이의 정수"}},
+        RefusedCase{"IgnoreDefenseAboveRange", {"--ignore-defense", "100.5"},
+                    {"--ignore-defense", "0에서 100 사이의 숫자"}},
+        RefusedCase{"IgnoreDefenseNegative", {"--ignore-defense", "-0.5"}, {"--ignore-defense", "0에서 100 사이의 숫자"}},
+        RefusedCase{"IgnoreDefenseNan", {"--ignore-defense", "nan"}, {"--ignore-defense", "0에서 100 사이의 숫자"}},
+        RefusedCase{"IgnoreDefenseInfinity", {"--ignore-defense", "inf"}, {"--ignore-defense", "0에서 100 사이의 숫자"}},
+        RefusedCase{"IgnoreDefenseHuge", {"--ignore-defense", "1e999"}, {"--ignore-defense", "0에서 100 사이의 숫자"}},
+        RefusedCase{"IgnoreDefenseDecimalComma", {"--ignore-defense", "66,67"}, {"--ignore-defense", "숫자를 입력"}},
+        RefusedCase{"IgnoreDefenseHexadecimal", {"--ignore-defense", "0x10"}, {"--ignore-defense", "숫자를 입력"}},
+        RefusedCase{"IgnoreDefensePercentSign", {"--ignore-defense", "66.67%"}, {"--ignore-defense", "숫자를 입력"}},
+        RefusedCase{"BossFirstNotOffered", {"--boss-first", "45"}, {"--boss-first", "40, 35, 30 중 하나"}},
+        RefusedCase{"BossTrailingNotOffered", {"--boss-trailing", "40"}, {"--boss-trailing", "30, 20 중 하나"}},
+        RefusedCase{"IgnoreDefenseFirstNotANumber", {"--ignore-defense-first", "forty"},
+                    {"--ignore-defense-first", "40, 35 중 하나"}},
+        RefusedCase{"UnknownJob", {"--job", "hero"}, {"--job", "\"hero\"", "zero", "other"}},
+        RefusedCase{"MalformedLayout", {"--layout", "13/121/322"}, {"--layout", "131/121/322처럼"}},
+        RefusedCase{"LayoutWithKindFour", {"--layout", "131/121/324"}, {"--layout", "131/121/322처럼"}},
+        RefusedCase{"BossLineOnEmblem", {"--layout", "131/121/122"}, {"--layout", "엠블렘", "보스 몬스터 공격 시 데미지"}},
+        RefusedCase{"AllBossOnSecondary", {"--layout", "131/111/322"}, {"--layout", "(111)"}},
+        RefusedCase{"AllIgnoreDefenseOnEmblem", {"--layout", "131/121/333"}, {"--layout", "(333)"}},
+        RefusedCase{"ZeroSecondaryDiffers", {"--job", "zero", "--layout", "131/121/322"}, {"--layout", "제로", "보조 무기"}},
+        RefusedCase{"UnknownOption", {"--boss", "5"}, {"알 수 없는 인수", "\"--boss\""}},
+        RefusedCase{"StrayArgument", {"--json", "extra"}, {"알 수 없는 인수", "\"extra\""}},
+        RefusedCase{"MissingValueAtEnd", {"--attack"}, {"--attack", "값이 없습니다"}},
+        RefusedCase{"MissingValueBeforeOption", {"--attack", "--json"}, {"--attack", "값이 없습니다"}},
+        RefusedCase{"EmptyValue", {"--monster-defense="}, {"--monster-defense", "값이 없습니다"}},
+        RefusedCase{"RepeatedOption", {"--attack", "5", "--attack", "6"}, {"--attack", "한 번만"}},
+        RefusedCase{"ValueOnSwitch", {"--json=yes"}, {"--json", "값을 붙일 수 없습니다"}}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+
+TEST(CliOptionsTest, VersionIsTheProjectVersion)
+{
+    const auto parsed = ParseCommandLine({"--version"});
+    ASSERT_TRUE(std::holds_alternative<CliExit>(parsed));
+    const CliExit& exit = std::get<CliExit>(parsed);
+    EXPECT_EQ(exit.nStatus, 0);
+    EXPECT_EQ(exit.stdoutText, "1.0.0.1\n");
+    EXPECT_EQ(exit.stderrText, "");
+}
+
+TEST(CliOptionsTest, HelpNamesEveryOptionAndExitsWithZero)
+{
+    const auto parsed = ParseCommandLine({"--help"});
+    ASSERT_TRUE(std::holds_alternative<CliExit>(parsed));
+    const CliExit& exit = std::get<CliExit>(parsed);
+    EXPECT_EQ(exit.nStatus, 0);
+    EXPECT_EQ(exit.stderrText, "");
+    for (const char* option : {"--boss-damage", "--attack", "--ignore-defense ", "--monster-defense", "--boss-first",
+                               "--boss-trailing", "--ignore-defense-first", "--job", "--json", "--ties", "--layout",
+                               "--version", "사용법", "기본값 66.67", "40, 35, 30 중 하나"})
+        EXPECT_NE(exit.stdoutText.find(option), std::string::npos) << option;
+}
+
+} // namespace
