@@ -2,6 +2,7 @@
 
 #include "dialog_units.h"
 #include "icon_resource.h"
+#include "template_style.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -141,6 +142,15 @@ void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate)
         } else if (control.style & kGroupStart) {
             radioGroup = nullptr;
         }
+    }
+
+    // Created after the controls, so that it outlives them when the dialog's
+    // children are destroyed in creation order.
+    auto* style = new TemplateStyle;
+    style->setParent(&dialog);
+    for (QWidget* widget : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QComboBox*>(widget) || qobject_cast<QGroupBox*>(widget))
+            widget->setStyle(style);
     }
 }
 

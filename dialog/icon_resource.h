@@ -5,8 +5,7 @@
 
 namespace tarvel {
 
-// The icon stored as ":/icons/<id>" in the program's Qt resources; a null
-// icon while none is stored there.
+// The icon with all its stored frames; a null icon for an unknown number.
 QIcon LoadIconResource(int id);
 
 } // namespace tarvel

@@ -11,8 +11,8 @@ using K = ControlKind;
 
 constexpr ControlTemplate kControls[] = {
     {K::Icon, IDC_STATIC, "", "", 14, 14, 14, 13, kNoStyle, IDR_MAINFRAME},
-    {K::Label, IDC_STATIC, "", "타르벨, 타르벨 개발자", 42, 14, 114, 8, kWordWrap | kNoPrefix | kGroupStart},
-    {K::Label, IDC_STATIC, "", "Copyright (C) 2026", 42, 26, 114, 8, kWordWrap | kGroupStart},
+    {K::Label, IDC_STATIC, "", "타르벨, 타르벨 개발팀", 42, 14, 114, 8, kWordWrap | kNoPrefix | kGroupStart},
+    {K::Label, IDC_STATIC, "", "Copyright (C) 2026 타르벨 개발팀", 42, 26, 114, 8, kWordWrap | kGroupStart},
     {K::PushButton, IDOK, "IDOK", "확인", 113, 41, 50, 14, kDefaultButton | kGroupStart | kTabStop},
 };
 

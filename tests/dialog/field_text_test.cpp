@@ -1,0 +1,185 @@
+// Conversions of edit-field text, independent of the window.
+
+#include "field_text.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace tarvel {
+namespace {
+
+struct IntegerCase {
+    const char* name;
+    std::u16string text;
+    std::optional<std::int32_t> expected;
+};
+
+std::u16string ZerosThen(char16_t last, std::size_t zeros)
+{
+    return std::u16string(zeros, u'0') + last;
+}
+
+class IntegerFieldTest : public testing::TestWithParam<IntegerCase> {};
+
+TEST_P(IntegerFieldTest, Converts)
+{
+    EXPECT_EQ(ParseIntegerField(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntegerFieldTest,
+    testing::Values(
+        IntegerCase{"Plain", u"150", 150},
+        IntegerCase{"BlanksAround", u" 150 ", 150},
+        IntegerCase{"TabsAndNewlines", u"\t\n\r\v\f42", 42},
+        IntegerCase{"PercentAfter", u"150%", 150},
+        IntegerCase{"PlusSign", u"+7", 7},
+        IntegerCase{"MinusZero", u"-0", 0},
+        IntegerCase{"Negative", u"-5", -5},
+        IntegerCase{"LettersAfter", u"12abc", 12},
+        IntegerCase{"Fraction", u"3.9", 3},
+        IntegerCase{"Exponent", u"1e3", 1},
+        IntegerCase{"Grouping", u"1,500", 1},
+        IntegerCase{"HexPrefix", u"0x10", 0},
+        IntegerCase{"BlankAfterSign", u"+ 7", std::nullopt},
+        IntegerCase{"DoubleSign", u"+-7", std::nullopt},
+        IntegerCase{"Empty", u"", std::nullopt},
+        IntegerCase{"BlanksOnly", u"   ", std::nullopt},
+        IntegerCase{"Letters", u"abc", std::nullopt},
+        IntegerCase{"LonePlus", u"+", std::nullopt},
+        IntegerCase{"LoneMinus", u"-", std::nullopt},
+        IntegerCase{"FullWidthDigit", u"\uFF15", std::nullopt},
+        IntegerCase{"DigitAfterReadLength", ZerosThen(u'5', 63), 0},
+        IntegerCase{"DigitAtReadLength", ZerosThen(u'5', 62), 5},
+        IntegerCase{"BlanksBeyondReadLength", std::u16string(63, u' ') + u"5", std::nullopt},
+        IntegerCase{"Int32Max", u"2147483647", 2147483647},
+        IntegerCase{"Int32Min", u"-2147483648", std::numeric_limits<std::int32_t>::min()},
+        IntegerCase{"AboveInt32SaturatesHigh", u"2147483648", 2147483647},
+        IntegerCase{"HugeSaturatesHigh", u"99999999999999999999999", 2147483647},
+        IntegerCase{"BelowInt32SaturatesLow", u"-2147483649", std::numeric_limits<std::int32_t>::min()},
+        IntegerCase{"HugeNegativeSaturatesLow", u"-99999999999999999999999",
+                    std::numeric_limits<std::int32_t>::min()}),
+    [](const testing::TestParamInfo<IntegerCase>& info) { return std::string(info.param.name); });
+
+struct RealCase {
+    const char* name;
+    std::u16string text;
+    std::optional<double> expected; // NaN compares by bit pattern
+};
+
+class RealFieldTest : public testing::TestWithParam<RealCase> {};
+
+TEST_P(RealFieldTest, Converts)
+{
+    const std::optional<double> actual = ParseRealField(GetParam().text);
+    ASSERT_EQ(actual.has_value(), GetParam().expected.has_value());
+    if (actual) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*actual), std::bit_cast<std::uint64_t>(*GetParam().expected))
+            << *actual;
+    }
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RealFieldTest,
+    testing::Values(
+        RealCase{"Default", u"66.67", 66.67},
+        RealCase{"PercentAfter", u"66.67%", 66.67},
+        RealCase{"BlankBefore", u"  85", 85.0},
+        RealCase{"LeadingPoint", u".5", 0.5},
+        RealCase{"TrailingPoint", u"5.", 5.0},
+        RealCase{"SignedLeadingPoint", u"-.5", -0.5},
+        RealCase{"PlusSign", u"+12.5", 12.5},
+        RealCase{"Exponent", u"1e2", 100.0},
+        RealCase{"SignedExponent", u"25E-1", 2.5},
+        RealCase{"ExponentWithoutDigits", u"1e", 1.0},
+        RealCase{"ExponentSignWithoutDigits", u"1e+", 1.0},
+        RealCase{"Grouping", u"1,5", 1.0},
+        RealCase{"HexPrefix", u"0x10", 0.0},
+        RealCase{"ShortestRoundTrip", u"0.1", 0.1},
+        RealCase{"ManyDigits", u"95.589999999999999", 95.589999999999999},
+        RealCase{"Inf", u"inf", kInf},
+        RealCase{"InfinityMixedCase", u"InFiNiTy", kInf},
+        RealCase{"InfPrefixOfInfinity", u"infinit", kInf},
+        RealCase{"NegativeInf", u"-INF", -kInf},
+        RealCase{"NaN", u"nan", kNaN},
+        RealCase{"NaNUpperCase", u"NAN", kNaN},
+        RealCase{"NaNWithPayload", u"nan(1)", kNaN},
+        RealCase{"Overflow", u"1e999", kInf},
+        RealCase{"NegativeOverflow", u"-1e999", -kInf},
+        RealCase{"LongMantissaOverflow", u"1234567890e300", kInf},
+        RealCase{"Underflow", u"1e-999", 0.0},
+        RealCase{"SmallMantissaUnderflow", u"0.0001e-400", 0.0},
+        RealCase{"Subnormal", u"4e-320", 4e-320},
+        RealCase{"Empty", u"", std::nullopt},
+        RealCase{"Letters", u"abc", std::nullopt},
+        RealCase{"LonePoint", u".", std::nullopt},
+        RealCase{"LoneSign", u"-", std::nullopt},
+        RealCase{"DoubleSign", u"+-1", std::nullopt},
+        RealCase{"ExponentOnly", u"e5", std::nullopt},
+        RealCase{"NumberAfterReadLength", std::u16string(399, u' ') + u"5", std::nullopt},
+        RealCase{"DigitAtReadLength", std::u16string(398, u' ') + u"57", 5.0}),
+    [](const testing::TestParamInfo<RealCase>& info) { return std::string(info.param.name); });
+
+struct FormatCase {
+    const char* name;
+    double value;
+    const char* expected;
+};
+
+class RealFormatTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(RealFormatTest, FifteenSignificantDigitsShortest)
+{
+    EXPECT_EQ(FormatRealField(GetParam().value), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RealFormatTest,
+    testing::Values(FormatCase{"Default", 66.67, "66.67"},
+                    FormatCase{"Zero", 0.0, "0"},
+                    FormatCase{"Hundred", 100.0, "100"},
+                    FormatCase{"RoundsToFifteenDigits", 0.1 + 0.2, "0.3"},
+                    FormatCase{"FifteenDigitsKept", 95.5900000000001, "95.5900000000001"},
+                    FormatCase{"LargeTurnsExponential", 1e20, "1e+20"},
+                    FormatCase{"SmallTurnsExponential", 0.00001, "1e-05"},
+                    FormatCase{"Infinity", kInf, "inf"}),
+    [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+
+TEST(FieldTextTest, IntegersArePlainDecimals)
+{
+    EXPECT_EQ(FormatIntegerField(300), "300");
+    EXPECT_EQ(FormatIntegerField(-2147483647 - 1), "-2147483648");
+}
+
+TEST(FieldTextTest, RangeMessageFillsBothBounds)
+{
+    EXPECT_EQ(FormatRangeMessage("%1에서 %2 사이의 정수를 입력하십시오.", "0", "2000"),
+              "0에서 2000 사이의 정수를 입력하십시오.");
+    EXPECT_EQ(FormatRangeMessage("%2-%1 %3 %%", "a", "b"), "b-a %3 %%");
+}
+
+// The C locale of a GUI process follows the user's environment; a decimal
+// comma there must change nothing.
+TEST(FieldTextTest, IgnoresDecimalCommaLocale)
+{
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    EXPECT_EQ(ParseRealField(u"66.67"), 66.67);
+    EXPECT_EQ(ParseRealField(u"1,5"), 1.0);
+    EXPECT_EQ(FormatRealField(66.67), "66.67");
+    std::setlocale(LC_ALL, previous.c_str());
+}
+
+} // namespace
+} // namespace tarvel

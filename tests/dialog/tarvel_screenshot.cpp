@@ -1,0 +1,45 @@
+// Renders the calculator window to two PNG files in the given directory:
+// window-defaults.png as it opens, window-result.png after a calculation
+// with boss damage 200, attack 50, ignore-defense 85 and monster defense 300.
+// Runs offscreen unless a platform is set; QT_SCALE_FACTOR scales the pictures.
+
+#include "dialog_builder.h"
+#include "resource_ids.h"
+#include "tarvel_dlg.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tarvel-screenshot <output directory>\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+
+    CTarvelDlg dialog;
+    dialog.show();
+    QApplication::processEvents();
+    bool saved = dialog.grab().save(out.filePath(QStringLiteral("window-defaults.png")));
+
+    const std::pair<int, const char*> stats[] = {
+        {tarvel::IDC_BOSS_DAMAGE_EDIT, "200"},
+        {tarvel::IDC_ATTACK_EDIT, "50"},
+        {tarvel::IDC_IGNORE_DEFENSE_EDIT, "85"},
+        {tarvel::IDC_MONSTER_DEFENSE_EDIT, "300"},
+    };
+    for (const auto& [id, text] : stats)
+        tarvel::FindControl<QLineEdit>(dialog, id)->setText(QString::fromLatin1(text));
+    tarvel::FindControl<QPushButton>(dialog, tarvel::IDC_CALCULATE)->click();
+    QApplication::processEvents();
+    saved = dialog.grab().save(out.filePath(QStringLiteral("window-result.png"))) && saved;
+    return saved ? 0 : 1;
+}
