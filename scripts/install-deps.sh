@@ -15,7 +15,7 @@ packages=(
   # Korean font for the window, decimal-comma locale for the locale tests
   fonts-nanum fontconfig locales
   # virtual display and window manager for the end-to-end test
-  xvfb xauth openbox x11-utils xdotool
+  xvfb xauth openbox x11-utils xdotool wmctrl
 )
 
 missing=()

@@ -1,0 +1,254 @@
+#!/usr/bin/env bash
+# End-to-end run of the real executable, as a user and a window manager meet it.
+#
+#   e2e_window_test.sh PATH_TO_TARVEL
+#
+# Starts a virtual X display (Xvfb) and a window manager (openbox) of its own,
+# then runs the program twice with a fresh, empty HOME each time:
+#   1. without arguments: a window titled "타르벨" appears, its size fits the
+#      345 x 229 template and cannot be changed; Escape and
+#      Enter typed into it leave it open; a close request from the window
+#      manager (WM_DELETE_WINDOW) ends the process with status 0;
+#   2. with toolkit and unknown arguments: the same window appears, with the
+#      same size and class, and closes the same way.
+# After each run HOME must hold exactly what it held before.
+# Every wait is bounded; exits 0 on success, 1 with a message otherwise.
+
+set -uo pipefail
+
+readonly WAIT_SECONDS=20
+
+say() { echo "e2e_window_test: $*"; }
+
+app_log=""
+fail() {
+    echo "e2e_window_test: FAIL: $*" >&2
+    if [ -n "$app_log" ] && [ -s "$app_log" ]; then
+        echo "--- output of tarvel:" >&2
+        cat "$app_log" >&2
+    fi
+    exit 1
+}
+
+[ $# -eq 1 ] || { echo "usage: $0 PATH_TO_TARVEL" >&2; exit 2; }
+tarvel=$(realpath -e "$1" 2>/dev/null) || fail "no executable at '$1'"
+[ -x "$tarvel" ] || fail "'$tarvel' is not executable"
+
+for tool in Xvfb openbox xdotool xwininfo xprop wmctrl timeout realpath; do
+    command -v "$tool" >/dev/null || fail "'$tool' is missing (scripts/install-deps.sh installs it)"
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tarvel-e2e.XXXXXX") || fail "cannot make a temporary directory"
+xvfb_pid=""
+wm_pid=""
+app_pid=""
+
+stop() {
+    local pid=$1
+    [ -n "$pid" ] || return 0
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+}
+cleanup() {
+    stop "$app_pid"
+    stop "$wm_pid"
+    stop "$xvfb_pid"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The window title is matched as UTF-8 text.
+export LC_ALL=C.UTF-8
+
+# --- virtual display ---------------------------------------------------------
+# -displayfd lets the server pick a free display number and report it once it
+# accepts connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display=""
+for _ in $(seq $((WAIT_SECONDS * 10))); do
+    display=$(head -n 1 "$work/display" 2>/dev/null)
+    [[ "$display" =~ ^[0-9]+$ ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+    sleep 0.1
+done
+[[ "$display" =~ ^[0-9]+$ ]] || fail "Xvfb reported no display number within ${WAIT_SECONDS} s"
+export DISPLAY=":$display"
+say "virtual display $DISPLAY"
+
+# --- window manager ----------------------------------------------------------
+# Without one no window becomes active, and nobody turns a close request into
+# WM_DELETE_WINDOW. It gets a home of its own so that the program's stays clean.
+mkdir -p "$work/wm-home"
+HOME="$work/wm-home" XDG_CONFIG_HOME="$work/wm-home/.config" XDG_CACHE_HOME="$work/wm-home/.cache" \
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+wm_ready=0
+for _ in $(seq $((WAIT_SECONDS * 10))); do
+    if wmctrl -m >/dev/null 2>&1; then wm_ready=1; break; fi
+    kill -0 "$wm_pid" 2>/dev/null || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
+    sleep 0.1
+done
+[ $wm_ready -eq 1 ] || fail "openbox did not take over the display within ${WAIT_SECONDS} s"
+
+# --- helpers -----------------------------------------------------------------
+
+# Starts tarvel with a fresh HOME and the given arguments; sets app_pid, home.
+start_app() {
+    local run=$1
+    shift
+    home="$work/home-$run"
+    mkdir -p "$home/.config" "$home/.local/share" "$home/.local/state"
+    mkdir -m 700 "$home/.runtime"
+    # The cache directory lies outside HOME: fontconfig may refresh its cache
+    # there when the system's is stale, which is the font library's doing, not
+    # the program's. Anything else appearing there counts against the program.
+    mkdir -p "$work/cache-$run"
+    (cd "$home" && find . | sort) >"$work/home-$run.before"
+    app_log="$work/tarvel-$run.log"
+    (
+        cd "$home" || exit 1
+        exec env -i PATH="$PATH" DISPLAY="$DISPLAY" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
+            HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+            XDG_STATE_HOME="$home/.local/state" XDG_RUNTIME_DIR="$home/.runtime" \
+            XDG_CACHE_HOME="$work/cache-$run" \
+            "$tarvel" "$@"
+    ) >"$app_log" 2>&1 &
+    app_pid=$!
+}
+
+# Prints the id of the one visible window of the program whose title is
+# exactly $1, waiting for it at most WAIT_SECONDS.
+find_window() {
+    local title=$1 ids="" count
+    for _ in $(seq $((WAIT_SECONDS * 10))); do
+        ids=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "^${title}\$" 2>/dev/null) && break
+        kill -0 "$app_pid" 2>/dev/null || fail "tarvel ended while a window titled \"$title\" was awaited"
+        sleep 0.1
+    done
+    [ -n "$ids" ] || fail "no window titled \"$title\" appeared within ${WAIT_SECONDS} s"
+    count=$(wc -l <<<"$ids")
+    [ "$count" -eq 1 ] || fail "$count visible windows titled \"$title\", expected one"
+    echo "$ids"
+}
+
+# Waits until no visible window titled $1 belongs to the program.
+wait_window_gone() {
+    local title=$1
+    for _ in $(seq $((WAIT_SECONDS * 10))); do
+        xdotool search --all --onlyvisible --pid "$app_pid" --name "^${title}\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "the window titled \"$title\" was still open after ${WAIT_SECONDS} s"
+}
+
+# Prints "WIDTH HEIGHT" of a window's client area.
+window_size() {
+    xwininfo -id "$1" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }'
+}
+
+# Fails unless the window manager was told that the window's size is fixed at
+# its current size.
+check_fixed_size() {
+    local win=$1 width=$2 height=$3 hints min max
+    hints=$(xprop -id "$win" WM_NORMAL_HINTS)
+    min=$(sed -n 's/.*program specified minimum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p' <<<"$hints")
+    max=$(sed -n 's/.*program specified maximum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p' <<<"$hints")
+    [ -n "$min" ] && [ "$min" = "$max" ] ||
+        fail "the window can be resized (minimum '$min', maximum '$max')"
+    [ "$min" = "$width $height" ] ||
+        fail "the fixed size $min differs from the window's size $width $height"
+}
+
+# Sends a close request the way a window manager does (WM_DELETE_WINDOW, via
+# openbox) and checks that the process ends with status 0.
+close_and_expect_exit() {
+    local win=$1 status
+    wmctrl -i -c "$win" || fail "wmctrl could not send the close request"
+    for _ in $(seq $((WAIT_SECONDS * 10))); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$app_pid" 2>/dev/null && fail "tarvel still ran ${WAIT_SECONDS} s after the close request"
+    wait "$app_pid"
+    status=$?
+    app_pid=""
+    [ "$status" -eq 0 ] || fail "tarvel ended with status $status after the close request, expected 0"
+}
+
+# Fails if the run changed anything below its HOME, or put anything but
+# fontconfig's cache into its cache directory.
+check_home_untouched() {
+    local run=$1 cached
+    cached=$(find "$work/cache-$run" -mindepth 1 -maxdepth 1 ! -name fontconfig)
+    [ -z "$cached" ] || fail "run '$run' wrote into its cache directory: $cached"
+    (cd "$work/home-$run" && find . | sort) >"$work/home-$run.after"
+    if ! diff -u "$work/home-$run.before" "$work/home-$run.after" >"$work/home-$run.diff"; then
+        cat "$work/home-$run.diff" >&2
+        fail "run '$run' left files behind in its HOME"
+    fi
+}
+
+type_keys() {
+    xdotool key --clearmodifiers "$@" || fail "xdotool could not type $*"
+}
+
+# --- run 1: no arguments -----------------------------------------------------
+say "run 1: tarvel without arguments"
+start_app plain
+win=$(find_window "타르벨") || exit 1
+read -r width height < <(window_size "$win")
+say "window $win, client area ${width}x${height}"
+
+# Dialog units turn into pixels through the metrics of whatever font stands in
+# for the template's: a horizontal unit is a quarter of the average character
+# width, a vertical one an eighth of the character height. Without the font's
+# metrics only plausibility can be checked: a 9-point font gives one to four
+# pixels per unit in each direction, and the two units differ by less than a
+# third (0.75 <= (width / 345) / (height / 229) <= 4/3).
+[ "$width" -ge 345 ] && [ "$width" -le $((4 * 345)) ] &&
+    [ "$height" -ge 229 ] && [ "$height" -le $((4 * 229)) ] ||
+    fail "${width}x${height} is not 1 to 4 pixels per dialog unit of the 345x229 template"
+[ $((4 * 229 * width)) -ge $((3 * 345 * height)) ] && [ $((3 * 229 * width)) -le $((4 * 345 * height)) ] ||
+    fail "${width}x${height} distorts the proportions 345:229 of the template"
+check_fixed_size "$win" "$width" "$height"
+wm_class=$(xprop -id "$win" WM_CLASS)
+
+timeout "$WAIT_SECONDS" xdotool windowactivate --sync "$win" >/dev/null 2>&1 ||
+    fail "the window could not be activated"
+[ "$(xdotool getactivewindow 2>/dev/null)" = "$win" ] || fail "the window did not become active"
+
+# Escape and Enter with the focus in the first edit field; then Tab to the
+# fifth tab stop after it, "프로그램 정보", and Enter opens the about box.
+# Keys are handled in the order typed, so once the about box is up, Escape
+# and the first Enter have been handled and the window must still be open.
+type_keys Escape Return
+type_keys Tab Tab Tab Tab Tab Return
+about=$(find_window "타르벨 정보") || exit 1
+type_keys Escape
+wait_window_gone "타르벨 정보"
+kill -0 "$app_pid" 2>/dev/null || fail "tarvel ended after Escape and Enter"
+[ "$(find_window "타르벨")" = "$win" ] || fail "the main window changed after Escape and Enter"
+say "Escape and Enter left the window open (about box $about came and went)"
+
+close_and_expect_exit "$win"
+check_home_untouched plain
+say "run 1: the close request ended tarvel with status 0; HOME untouched"
+
+# --- run 2: arguments the toolkit would act on, and an unknown one -----------
+say "run 2: tarvel with arguments"
+start_app arguments -reverse -style fusion -name other -qwindowtitle Other \
+    -qwindowgeometry 200x150+0+0 --foo
+win2=$(find_window "타르벨") || exit 1
+read -r width2 height2 < <(window_size "$win2")
+[ "$width2 $height2" = "$width $height" ] ||
+    fail "with arguments the window is ${width2}x${height2}, without ${width}x${height}"
+check_fixed_size "$win2" "$width2" "$height2"
+wm_class2=$(xprop -id "$win2" WM_CLASS)
+[ "$wm_class2" = "$wm_class" ] || fail "with arguments $wm_class2, without $wm_class"
+close_and_expect_exit "$win2"
+check_home_untouched arguments
+say "run 2: same title, size and class; status 0; HOME untouched"
+
+say "PASS"
