@@ -6,9 +6,9 @@
 # Starts a virtual X display (Xvfb) and a window manager (openbox) of its own,
 # then runs the program twice with a fresh, empty HOME each time:
 #   1. without arguments: a window titled "타르벨" appears, its size fits the
-#      345 x 229 template and cannot be changed; Escape and
-#      Enter typed into it leave it open; a close request from the window
-#      manager (WM_DELETE_WINDOW) ends the process with status 0;
+#      345 x 229 template and cannot be changed; Escape and Enter typed into
+#      it leave it open; a close request from the window manager
+#      (WM_DELETE_WINDOW) ends the process with status 0;
 #   2. with toolkit and unknown arguments: the same window appears, with the
 #      same size and class, and closes the same way.
 # After each run HOME must hold exactly what it held before.
