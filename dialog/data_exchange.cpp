@@ -33,6 +33,11 @@ std::string BoundText(double bound, double*) { return FormatRealField(bound); }
 
 } // namespace
 
+bool IsBeyondBounds(const EditFieldRule& rule, FieldValue value)
+{
+    return std::visit([&rule](auto* member) { return *member < rule.minimum || *member > rule.maximum; }, value);
+}
+
 bool IsInRange(const EditFieldRule& rule, FieldValue value)
 {
     return std::visit([&rule](auto* member) { return *member >= rule.minimum && *member <= rule.maximum; }, value);
@@ -60,7 +65,7 @@ void DataExchange::ExchangeEditField(const EditFieldRule& rule, FieldValue value
                 return;
             }
             *member = *number;
-            if (!IsInRange(rule, value)) {
+            if (IsBeyondBounds(rule, value)) {
                 Fail(*edit, ResourceText(FormatRangeMessage(LoadStringText(rule.rangeMessageId),
                                                             BoundText(rule.minimum, member),
                                                             BoundText(rule.maximum, member))));

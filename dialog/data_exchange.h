@@ -23,7 +23,11 @@ struct EditFieldRule {
 // The member an edit field is bound to; its type decides integer or real.
 using FieldValue = std::variant<std::int32_t*, double*>;
 
-// Only a value that compares between the bounds is in range, so not-a-number never is.
+// The transfer's check: below the minimum or above the maximum. Not-a-number
+// is neither, so it passes here.
+bool IsBeyondBounds(const EditFieldRule& rule, FieldValue value);
+// The calculation's check: only a value that compares between the bounds is
+// in range, so not-a-number never is.
 bool IsInRange(const EditFieldRule& rule, FieldValue value);
 
 class DataExchange {

@@ -86,6 +86,7 @@ private slots:
     void failedTransferNeverLeavesOldResults_data();
     void failedTransferNeverLeavesOldResults();
     void acceptedAgainAfterRejectionShowsOldResults();
+    void listSelectionsChangeMagnitudes_data();
     void listSelectionsChangeMagnitudes();
     void jobRadioButtons_data();
     void jobRadioButtons();
@@ -105,6 +106,7 @@ private:
     void Pick(int comboId, int index);
     void ClickRadio(int id);
     QStringList LabelTexts() const;
+    void ExpectFocusWithSelection(QLineEdit* edit);
 
     std::unique_ptr<CTarvelDlg> m_dialog;
 };
@@ -166,6 +168,18 @@ QStringList TarvelDlgTest::LabelTexts() const
     for (int id = IDC_RESULT_GAIN; id <= IDC_EMBLEM_LINE_3; ++id)
         texts << Control<QLabel>(id)->text();
     return texts;
+}
+
+// The field holds the window's focus with its whole text selected, also
+// once the window is active again after the message box.
+void TarvelDlgTest::ExpectFocusWithSelection(QLineEdit* edit)
+{
+    QCOMPARE(m_dialog->focusWidget(), edit);
+    QCOMPARE(edit->selectedText(), edit->text());
+    m_dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(edit->selectedText(), edit->text());
 }
 
 void TarvelDlgTest::init()
@@ -369,8 +383,9 @@ void TarvelDlgTest::integerFieldConversion()
     const QStringList expected = LabelTexts();
     QVERIFY(expected != kResetTexts);
 
-    Type(IDC_BOSS_DAMAGE_EDIT, QStringLiteral("999")); // something else in between
+    Type(field, QStringLiteral("2")); // other results in between
     Calculate();
+    QVERIFY(LabelTexts() != expected);
     Type(field, typed);
     MessageBoxWatcher watcher;
     Calculate();
@@ -402,6 +417,7 @@ void TarvelDlgTest::realFieldConversion()
 
     Type(IDC_IGNORE_DEFENSE_EDIT, QStringLiteral("50"));
     Calculate();
+    QVERIFY(LabelTexts() != expected);
     Type(IDC_IGNORE_DEFENSE_EDIT, typed);
     MessageBoxWatcher watcher;
     Calculate();
@@ -462,8 +478,7 @@ void TarvelDlgTest::rejectedInput()
         QVERIFY(box.windowModal);
     }
     auto* edit = Control<QLineEdit>(field);
-    QTRY_COMPARE(QApplication::focusWidget(), edit);
-    QCOMPARE(edit->selectedText(), typed);
+    ExpectFocusWithSelection(edit);
     QCOMPARE(edit->text(), typed);
     QCOMPARE(LabelTexts(), kResetTexts);
 }
@@ -476,7 +491,7 @@ void TarvelDlgTest::onlyFirstFailingFieldIsReported()
     Calculate();
     QCOMPARE(watcher.Seen().size(), 1);
     QCOMPARE(watcher.Seen().first().text, kNotInteger);
-    QTRY_COMPARE(QApplication::focusWidget(), Control(IDC_BOSS_DAMAGE_EDIT));
+    ExpectFocusWithSelection(Control<QLineEdit>(IDC_BOSS_DAMAGE_EDIT));
     QCOMPARE(LabelTexts(), kResetTexts);
 }
 
@@ -615,27 +630,39 @@ void TarvelDlgTest::acceptedAgainAfterRejectionShowsOldResults()
     QCOMPARE(LabelTexts(), accepted);
 }
 
+void TarvelDlgTest::listSelectionsChangeMagnitudes_data()
+{
+    QTest::addColumn<QList<int>>("picks"); // list id, entry index, ...
+    QTest::addColumn<QStringList>("stats");
+    QTest::addColumn<QStringList>("lines");
+    const QString boss35 = QStringLiteral("보스 몬스터 공격 시 데미지 :\n +35%");
+    const QString boss20 = QStringLiteral("보스 몬스터 공격 시 데미지 :\n +20%");
+    const QStringList defaults{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("66.67"), QStringLiteral("300")};
+    QTest::newRow("boss 35 and 20")
+        << QList<int>{IDC_BOSS_FIRST_COMBO, 1, IDC_BOSS_TRAILING_COMBO, 1} << defaults
+        << QStringList{boss35, kIgnoreTrailing, boss20, boss35, kIgnoreTrailing, boss20,
+                       kIgnoreFirst40, kIgnoreTrailing, kAttackTrailing};
+    QTest::newRow("ignore-defense 35")
+        << QList<int>{IDC_IED_FIRST_COMBO, 1}
+        << QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("300")}
+        << QStringList{kBossFirst40, kIgnoreTrailing, kIgnoreTrailing, kBossFirst40, kIgnoreTrailing,
+                       kIgnoreTrailing, QStringLiteral("몬스터 방어율 무시 : +35%"), kIgnoreTrailing, kAttackTrailing};
+    QTest::newRow("away and back to the first entries")
+        << QList<int>{IDC_BOSS_FIRST_COMBO, 2, IDC_BOSS_TRAILING_COMBO, 1, IDC_IED_FIRST_COMBO, 1,
+                      IDC_BOSS_FIRST_COMBO, 0, IDC_BOSS_TRAILING_COMBO, 0, IDC_IED_FIRST_COMBO, 0}
+        << defaults << kDefaultLines;
+}
+
 void TarvelDlgTest::listSelectionsChangeMagnitudes()
 {
-    Pick(IDC_BOSS_FIRST_COMBO, 1);
-    Pick(IDC_BOSS_TRAILING_COMBO, 1);
-    Pick(IDC_IED_FIRST_COMBO, 1);
+    QFETCH(QList<int>, picks);
+    QFETCH(QStringList, stats);
+    QFETCH(QStringList, lines);
+    for (int i = 0; i + 1 < picks.size(); i += 2)
+        Pick(picks[i], picks[i + 1]);
+    TypeStats(stats);
     Calculate();
-    const QStringList texts = LabelTexts();
-    const QStringList expectedLines{
-        QStringLiteral("보스 몬스터 공격 시 데미지 :\n +35%"), kIgnoreTrailing,
-        QStringLiteral("보스 몬스터 공격 시 데미지 :\n +20%"),
-        QStringLiteral("보스 몬스터 공격 시 데미지 :\n +35%"), kIgnoreTrailing,
-        QStringLiteral("보스 몬스터 공격 시 데미지 :\n +20%"),
-        QStringLiteral("몬스터 방어율 무시 : +35%"), kIgnoreTrailing, kAttackTrailing};
-    QCOMPARE(texts.mid(4), expectedLines);
-
-    // Back to the first entries: the default results again.
-    Pick(IDC_BOSS_FIRST_COMBO, 0);
-    Pick(IDC_BOSS_TRAILING_COMBO, 0);
-    Pick(IDC_IED_FIRST_COMBO, 0);
-    Calculate();
-    QCOMPARE(LabelTexts().mid(4), kDefaultLines);
+    QCOMPARE(LabelTexts().mid(4), lines);
 }
 
 // With these stats the job decides the layout: for 제로 the secondary
