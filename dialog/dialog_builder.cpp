@@ -107,12 +107,12 @@ QString ResourceText(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-QFont DialogFont(const DialogFontSpec& spec)
+QFont DialogFont(const TemplateFont& templateFont)
 {
     QFont font;
-    font.setFamilies({ResourceText(spec.face), QStringLiteral("NanumGothic"), QStringLiteral("Noto Sans CJK KR")});
-    font.setPointSize(spec.pointSize);
-    font.setWeight(static_cast<QFont::Weight>(spec.weight));
+    font.setFamilies({ResourceText(templateFont.face), QStringLiteral("NanumGothic"), QStringLiteral("Noto Sans CJK KR")});
+    font.setPointSize(templateFont.pointSize);
+    font.setWeight(static_cast<QFont::Weight>(templateFont.weight));
     font.setStyle(QFont::StyleNormal);
     return font;
 }

@@ -20,7 +20,7 @@ QString ResourceText(std::string_view utf8);
 
 // The template's face first, then the Korean faces that stand in for it. The
 // list is explicit so that the metrics do not follow the user's locale.
-QFont DialogFont(const DialogFontSpec& spec);
+QFont DialogFont(const TemplateFont& templateFont);
 
 // Caption, font, fixed size, window buttons and every control in template
 // order (which is also the focus order). Lists stay empty.

@@ -49,7 +49,7 @@ enum WindowStyle : std::uint32_t {
     kWindowAppWindow = 1u << 2,   // own taskbar button
 };
 
-struct DialogFontSpec {
+struct TemplateFont {
     std::string_view face; // UTF-8
     int pointSize;
     int weight;            // 400 = normal
@@ -65,7 +65,7 @@ struct DialogTemplate {
     int id;
     std::string_view caption;
     int x, y, cx, cy; // dialog units, cx and cy the client area
-    DialogFontSpec font;
+    TemplateFont font;
     std::uint32_t style; // WindowStyle bits; no template is resizable or maximisable
     std::span<const ControlTemplate> controls; // template order = tab and creation order
     std::span<const ListEntry> listEntries;
