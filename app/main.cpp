@@ -1,15 +1,17 @@
-#include "dialog_builder.h"
-#include "resource_ids.h"
-#include "string_table.h"
-#include "tarvel_dlg.h"
+#include "tarvel_app.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(tarvel::ResourceText(tarvel::LoadStringText(tarvel::AFX_IDS_APP_TITLE)));
-    CTarvelDlg dialog;
-    dialog.exec();
+    // The toolkit gets the program's name and nothing else, so that options
+    // such as -reverse or -style cannot change the window.
+    char fallbackName[] = "tarvel";
+    int toolkitArgc = 1;
+    char* toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    QApplication toolkit(toolkitArgc, toolkitArgv);
+
+    CTarvelApp theApp;
+    theApp.InitInstance();
     return 0;
 }

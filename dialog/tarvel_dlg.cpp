@@ -1,10 +1,14 @@
 #include "tarvel_dlg.h"
 
+#include "about_dlg.h"
+#include "about_menu.h"
 #include "data_exchange.h"
 #include "dialog_builder.h"
 #include "field_text.h"
 #include "icon_resource.h"
+#include "dialog_keys.h"
 #include "result_text.h"
+#include "system_command.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -56,7 +60,12 @@ CTarvelDlg::CTarvelDlg(QWidget* pParent)
     : QDialog(pParent), m_hIcon(LoadIconResource(IDR_MAINFRAME))
 {
     BuildDialog(*this, *FindDialogTemplate(IDD));
+    installEventFilter(this);
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        control->installEventFilter(this);
 
+    connect(FindControl<QPushButton>(*this, IDC_ABOUT), &QPushButton::clicked, this,
+            &CTarvelDlg::OnBnClickedAbout);
     connect(FindControl<QPushButton>(*this, IDC_CALCULATE), &QPushButton::clicked, this,
             &CTarvelDlg::OnBnClickedCalculate);
     connect(FindControl<QComboBox>(*this, IDC_IED_FIRST_COMBO), &QComboBox::activated, this,
@@ -98,6 +107,9 @@ bool CTarvelDlg::OnInitDialog()
     AddListEntries(*this, *FindDialogTemplate(IDD));
     UpdateData(false);
 
+    AppendAboutMenuEntry(*this, [this](std::uint32_t nID) { OnSysCommand(nID); });
+    setWindowIcon(m_hIcon);
+
     // Selecting this way notifies nobody; the magnitudes' defaults equal entry 0.
     for (QComboBox* combo : m_aCombo)
         combo->setCurrentIndex(0);
@@ -105,6 +117,59 @@ bool CTarvelDlg::OnInitDialog()
 
     FindControl(*this, IDC_BOSS_DAMAGE_EDIT)->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+// Only Escape and Enter are the window's own; every other event, the
+// release of either key included, goes on as usual. An open list is a window
+// of its own, so Escape still closes it.
+bool CTarvelDlg::PreTranslateMessage(QObject* pTarget, QEvent* pMsg)
+{
+    if (IsEscapeKeyDown(*pMsg))
+        return true;
+    if (IsEnterKeyDown(*pMsg)) {
+        // The buttons are no auto-default buttons, so Enter reaches the one
+        // that has the focus only this way.
+        if (auto* button = qobject_cast<QPushButton*>(pTarget))
+            button->click();
+        else
+            OnOK();
+        return true;
+    }
+    return false;
+}
+
+// Neither transfers nor closes: Enter in a field must change nothing.
+void CTarvelDlg::OnOK() {}
+
+bool CTarvelDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    return PreTranslateMessage(pWatched, pEvent) || QDialog::eventFilter(pWatched, pEvent);
+}
+
+#ifdef Q_OS_WIN
+bool CTarvelDlg::nativeEvent(const QByteArray& eventType, void* pMessage, qintptr* pResult)
+{
+    const std::optional<std::uint32_t> command = SystemCommandOf(pMessage);
+    if (command && OnSysCommand(*command)) {
+        *pResult = 0;
+        return true;
+    }
+    return QDialog::nativeEvent(eventType, pMessage, pResult);
+}
+#endif
+
+bool CTarvelDlg::OnSysCommand(std::uint32_t nID)
+{
+    if (!IsAboutSystemCommand(nID))
+        return false;
+    OnBnClickedAbout(); // the same box as the button's
+    return true;
+}
+
+void CTarvelDlg::OnBnClickedAbout()
+{
+    CAboutDlg dlgAbout(this);
+    dlgAbout.exec();
 }
 
 void CTarvelDlg::OnBnClickedCalculate()

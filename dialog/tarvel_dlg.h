@@ -34,8 +34,21 @@ public:
 protected:
     virtual void DoDataExchange(tarvel::DataExchange& dx);
     virtual bool OnInitDialog();
+    // Sees each event of the window and of its controls before they do;
+    // true consumes it.
+    virtual bool PreTranslateMessage(QObject* pTarget, QEvent* pMsg);
+    // The accept command, issued by Enter outside the push buttons.
+    virtual void OnOK();
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+#ifdef Q_OS_WIN
+    bool nativeEvent(const QByteArray& eventType, void* pMessage, qintptr* pResult) override;
+#endif
 
 private:
+    // True when the command is the window's own, the about entry; any other
+    // is left to the platform's default processing.
+    bool OnSysCommand(std::uint32_t nID);
+    void OnBnClickedAbout();
     struct FieldBinding;
     static std::span<const FieldBinding> FieldBindings();
 

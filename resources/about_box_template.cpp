@@ -1,6 +1,7 @@
 // The about box: icon, title with the maker, rights notice and the OK button.
 
 #include "resource_ids.h"
+#include "tarvel_identity.h"
 #include "template_registry.h"
 
 namespace tarvel {
@@ -11,8 +12,8 @@ using K = ControlKind;
 
 constexpr ControlTemplate kControls[] = {
     {K::Icon, IDC_STATIC, "", "", 14, 14, 14, 13, kNoStyle, IDR_MAINFRAME},
-    {K::Label, IDC_STATIC, "", "타르벨, 타르벨 개발팀", 42, 14, 114, 8, kWordWrap | kNoPrefix | kGroupStart},
-    {K::Label, IDC_STATIC, "", "Copyright (C) 2026 타르벨 개발팀", 42, 26, 114, 8, kWordWrap | kGroupStart},
+    {K::Label, IDC_STATIC, "", kAboutTitleLine, 42, 14, 114, 8, kWordWrap | kNoPrefix | kGroupStart},
+    {K::Label, IDC_STATIC, "", kRightsNotice, 42, 26, 114, 8, kWordWrap | kGroupStart},
     {K::PushButton, IDOK, "IDOK", "확인", 113, 41, 50, 14, kDefaultButton | kGroupStart | kTabStop},
 };
 

@@ -1,0 +1,55 @@
+#include "about_menu.h"
+
+#include "dialog_builder.h"
+#include "resource_ids.h"
+#include "string_table.h"
+#include "system_command.h"
+
+#include <QAction>
+#include <QWidget>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace tarvel {
+
+#ifdef Q_OS_WIN
+
+void AppendAboutMenuEntry(QWidget& window, std::function<void(std::uint32_t)>)
+{
+    const HMENU systemMenu = GetSystemMenu(reinterpret_cast<HWND>(window.winId()), FALSE);
+    const QString text = ResourceText(LoadStringText(IDS_ABOUTBOX));
+    if (!systemMenu || text.isEmpty())
+        return;
+    AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, reinterpret_cast<LPCWSTR>(text.utf16()));
+}
+
+std::optional<std::uint32_t> SystemCommandOf(const void* nativeMessage)
+{
+    const auto* message = static_cast<const MSG*>(nativeMessage);
+    if (message->message != WM_SYSCOMMAND)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(message->wParam);
+}
+
+#else
+
+void AppendAboutMenuEntry(QWidget& window, std::function<void(std::uint32_t)> onSysCommand)
+{
+    const QString text = ResourceText(LoadStringText(IDS_ABOUTBOX));
+    if (text.isEmpty())
+        return;
+    auto* entry = new QAction(text, &window);
+    // Queued, so that the about box opens after the menu is gone.
+    QObject::connect(
+        entry, &QAction::triggered, &window, [onSysCommand] { onSysCommand(IDM_ABOUTBOX); },
+        Qt::QueuedConnection);
+    window.addAction(entry);
+    window.setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+#endif
+
+} // namespace tarvel

@@ -1,0 +1,30 @@
+#pragma once
+// The application object: names the program, runs the calculator window
+// modally, and answers the help key of the program's windows.
+
+#include <QObject>
+
+class QWidget;
+
+class CTarvelApp : public QObject {
+    Q_OBJECT
+
+public:
+    // Takes the help key of every window from now on; the toolkit's
+    // application object must already exist.
+    CTarvelApp();
+    ~CTarvelApp() override;
+
+    // Names the application after its title, sets its version and icon, runs
+    // the main window modally and returns once it has closed, whatever its
+    // result. Always false: nothing is left to run.
+    virtual bool InitInstance();
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    // No help ships with the program, so a help request ends in the failure
+    // message, owned by the window that asked.
+    void OnHelp(QWidget& window);
+};
