@@ -6,6 +6,7 @@
 #include "system_command.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QWidget>
 
 #ifdef Q_OS_WIN
@@ -41,13 +42,17 @@ void AppendAboutMenuEntry(QWidget& window, std::function<void(std::uint32_t)> on
     const QString text = ResourceText(LoadStringText(IDS_ABOUTBOX));
     if (text.isEmpty())
         return;
-    auto* entry = new QAction(text, &window);
-    // Queued, so that the about box opens after the menu is gone.
+    auto* menu = new QMenu(&window);
+    // Queued, so that the about box runs its modal loop after the menu's
+    // mouse handling has finished.
     QObject::connect(
-        entry, &QAction::triggered, &window, [onSysCommand] { onSysCommand(IDM_ABOUTBOX); },
+        menu->addAction(text), &QAction::triggered, &window, [onSysCommand] { onSysCommand(IDM_ABOUTBOX); },
         Qt::QueuedConnection);
-    window.addAction(entry);
-    window.setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Opened without waiting in it, so that the right click that asked for it
+    // is over before an entry is chosen.
+    window.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&window, &QWidget::customContextMenuRequested, menu,
+                     [&window, menu](QPoint position) { menu->popup(window.mapToGlobal(position)); });
 }
 
 #endif

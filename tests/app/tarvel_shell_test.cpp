@@ -1,0 +1,728 @@
+// The application shell driven as a user drives it: keys and mouse clicks
+// travel the platform's path into the windows, so modal windows block them
+// and right clicks open context menus as they do for a user.
+
+// Mouse clicks enter through the window system rather than straight at the
+// widget, like the keys below.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "about_dlg.h"
+#include "dialog_builder.h"
+#include "message_box_watcher.h"
+#include "modal_steps.h"
+#include "resource_ids.h"
+#include "tarvel_app.h"
+#include "tarvel_dlg.h"
+#include "tarvel_identity.h"
+
+#include <QApplication>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+using namespace tarvel;
+
+namespace {
+
+const QString kCaption = QStringLiteral("타르벨");
+const QString kAboutCaption = QStringLiteral("타르벨 정보");
+const QString kAboutEntry = QStringLiteral("타르벨 정보(&A)...");
+const QString kOk = QStringLiteral("확인");
+const QString kHelpFailed = QStringLiteral("도움말을 시작하지 못했습니다.");
+const QString kNotInteger = QStringLiteral("정수를 입력하십시오.");
+
+const QStringList kSlotNames{
+    QStringLiteral("무기 선두 옵션"), QStringLiteral("무기 후미 옵션 1"), QStringLiteral("무기 후미 옵션 2"),
+    QStringLiteral("보조 선두 옵션"), QStringLiteral("보조 후미 옵션 1"), QStringLiteral("보조 후미 옵션 2"),
+    QStringLiteral("엠블 선두 옵션"), QStringLiteral("엠블 후미 옵션 1"), QStringLiteral("엠블 후미 옵션 2"),
+};
+// Labels as the window opens: the template's texts.
+const QStringList kOpeningTexts = QStringList{
+    QStringLiteral("대미지 상승률 : 0.000%"),
+    QStringLiteral("최적 보공+댐퍼 : 0 %"),
+    QStringLiteral("최적 공(마력)퍼 : 0 %"),
+    QStringLiteral("최적 실질 방무 : 0.000000 %"),
+} + kSlotNames;
+// Labels after a calculation that stopped at the transfer.
+const QStringList kResetTexts = QStringList{
+    QStringLiteral("대미지 상승률 : 0.000%"),
+    QStringLiteral("최적 보공+댐퍼 : 0%"),
+    QStringLiteral("최적 공(마력)퍼 : 0%"),
+    QStringLiteral("최적 실질 방무 : 0.000000%"),
+} + kSlotNames;
+
+// Bound on waits for what the event loop will deliver, milliseconds; only a
+// broken build ever reaches it.
+constexpr int kPatience = 30000;
+
+constexpr int kEditIds[] = {IDC_BOSS_DAMAGE_EDIT, IDC_ATTACK_EDIT, IDC_IGNORE_DEFENSE_EDIT, IDC_MONSTER_DEFENSE_EDIT};
+
+// Presses a key as the platform delivers it to the window that holds
+// `widget`: to its focus widget, or to the open pop-up, unless a modal window
+// blocks it. QTest's own key functions cannot send an auto-repeated press.
+void PressKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = {}, bool autoRepeat = false)
+{
+    QWindow* window = widget.window()->windowHandle();
+    QVERIFY(window);
+    qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers);
+    if (autoRepeat) {
+        qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, {}, true);
+        qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, {}, true);
+    }
+    qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers);
+}
+
+// How a test asks a window to close.
+enum class CloseWay { ClickOk, Enter, Escape, CloseRequest, CloseCall };
+
+// The platform's close request, as the caption's close button or a window
+// manager sends it.
+void RequestClose(QWidget& window) { window.windowHandle()->close(); }
+
+void Close(QDialog& dialog, CloseWay way)
+{
+    switch (way) {
+    case CloseWay::ClickOk:
+        QTest::mouseClick(FindControl<QPushButton>(dialog, IDOK), Qt::LeftButton);
+        break;
+    case CloseWay::Enter:
+        PressKey(dialog, Qt::Key_Return);
+        break;
+    case CloseWay::Escape:
+        PressKey(dialog, Qt::Key_Escape);
+        break;
+    case CloseWay::CloseRequest:
+        RequestClose(dialog);
+        break;
+    case CloseWay::CloseCall:
+        dialog.close();
+        break;
+    }
+}
+
+// What one showing of the about box looked like.
+struct SeenAbout {
+    QString caption;
+    QStringList texts;      // the two lines
+    bool iconShown = false;
+    QString okText;
+    bool okIsDefault = false;
+    bool focusOnOk = false;
+    bool fixedSize = false;
+    bool minimizable = true;
+    QWidget* parent = nullptr;
+    Qt::WindowModality modality = Qt::NonModal;
+    QPoint centre;
+    int result = -1;
+};
+
+SeenAbout Observe(CAboutDlg& about)
+{
+    SeenAbout seen;
+    seen.caption = about.windowTitle();
+    const auto labels = about.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (QLabel* label : labels) {
+        if (!label->pixmap().isNull())
+            seen.iconShown = true;
+        else
+            seen.texts << label->text();
+    }
+    auto* ok = FindControl<QPushButton>(about, IDOK);
+    seen.okText = ok->text();
+    seen.okIsDefault = ok->isDefault();
+    seen.focusOnOk = QApplication::focusWidget() == ok;
+    seen.fixedSize = about.minimumSize() == about.maximumSize() && about.size() == about.minimumSize();
+    seen.minimizable = about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    seen.parent = about.parentWidget();
+    seen.modality = about.windowModality();
+    seen.centre = about.geometry().center();
+    return seen;
+}
+
+} // namespace
+
+class TarvelShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void escapeNeverClosesTheWindow_data();
+    void escapeNeverClosesTheWindow();
+    void escapeStillClosesAnOpenList();
+    void enter_data();
+    void enter();
+
+    void aboutBoxWaysIn_data();
+    void aboutBoxWaysIn();
+    void aboutBoxWaysOut_data();
+    void aboutBoxWaysOut();
+    void aboutBoxBlocksTheMainWindow();
+
+    void helpKeyInTheWindow_data();
+    void helpKeyInTheWindow();
+    void helpKeyInTheAboutBox_data();
+    void helpKeyInTheAboutBox();
+
+    void closingWithInvalidTextEndsAtOnce_data();
+    void closingWithInvalidTextEndsAtOnce();
+    void initInstanceRunsTheWindowUntilItCloses();
+
+private:
+    template <class T = QWidget>
+    T* Control(int id) const
+    {
+        auto* control = FindControl<T>(*m_dialog, id);
+        Q_ASSERT(control);
+        return control;
+    }
+    void Type(int id, const QString& text);
+    void Focus(int id);
+    QStringList LabelTexts() const;
+    QStringList FieldTexts() const;
+    // Waits for the about box, records it and closes it the given way.
+    void ExpectAboutBox(ModalSteps& steps, QList<SeenAbout>& seen, CloseWay way = CloseWay::ClickOk);
+    // The window is open and usable: it can be active again, and a click
+    // calculates.
+    void ExpectUsable();
+
+    std::unique_ptr<CTarvelApp> m_app;
+    std::unique_ptr<CTarvelDlg> m_dialog;
+    std::unique_ptr<QSignalSpy> m_finished;
+};
+
+void TarvelShellTest::initTestCase() { m_app = std::make_unique<CTarvelApp>(); }
+
+void TarvelShellTest::init()
+{
+    m_dialog = std::make_unique<CTarvelDlg>();
+    m_finished = std::make_unique<QSignalSpy>(m_dialog.get(), &QDialog::finished);
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+}
+
+void TarvelShellTest::cleanup()
+{
+    m_finished.reset();
+    m_dialog.reset();
+}
+
+void TarvelShellTest::Type(int id, const QString& text)
+{
+    auto* edit = Control<QLineEdit>(id);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QCOMPARE(edit->text(), text);
+}
+
+void TarvelShellTest::Focus(int id)
+{
+    Control(id)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), Control(id));
+}
+
+QStringList TarvelShellTest::LabelTexts() const
+{
+    QStringList texts;
+    for (int id = IDC_RESULT_GAIN; id <= IDC_EMBLEM_LINE_3; ++id)
+        texts << Control<QLabel>(id)->text();
+    return texts;
+}
+
+QStringList TarvelShellTest::FieldTexts() const
+{
+    QStringList texts;
+    for (int id : kEditIds)
+        texts << Control<QLineEdit>(id)->text();
+    return texts;
+}
+
+void TarvelShellTest::ExpectAboutBox(ModalSteps& steps, QList<SeenAbout>& seen, CloseWay way)
+{
+    steps.Then<CAboutDlg>([&seen, way](CAboutDlg& about) {
+        seen << Observe(about);
+        const qsizetype index = seen.size() - 1;
+        QObject::connect(&about, &QDialog::finished, [&seen, index](int result) { seen[index].result = result; });
+        Close(about, way);
+    });
+}
+
+void TarvelShellTest::ExpectUsable()
+{
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(m_finished->isEmpty());
+    // Handing the activation back to the owner is the window manager's job,
+    // which the offscreen platform does not do.
+    m_dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+    QTest::mouseClick(Control(IDC_CALCULATE), Qt::LeftButton);
+    QVERIFY(LabelTexts() != kOpeningTexts);
+}
+
+// --- Escape and Enter --------------------------------------------------------
+
+void TarvelShellTest::escapeNeverClosesTheWindow_data()
+{
+    QTest::addColumn<int>("focus");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("autoRepeat");
+
+    const std::pair<int, const char*> controls[] = {
+        {IDC_BOSS_DAMAGE_EDIT, "edit 1006"},   {IDC_MONSTER_DEFENSE_EDIT, "edit 1009"},
+        {IDC_CALCULATE, "button 1010"},        {IDC_ABOUT, "button 1011"},
+        {IDC_JOB_ZERO, "radio 1004"},          {IDC_BOSS_FIRST_COMBO, "closed list 1002"},
+    };
+    const std::pair<Qt::KeyboardModifiers, const char*> modifiers[] = {
+        {Qt::NoModifier, "Escape"},
+        {Qt::ShiftModifier, "Shift+Escape"},
+        {Qt::ControlModifier, "Ctrl+Escape"},
+        {Qt::AltModifier, "Alt+Escape"},
+    };
+    for (const auto& [id, control] : controls) {
+        for (const auto& [modifier, key] : modifiers) {
+            for (const bool repeat : {false, true}) {
+                QTest::addRow("%s, %s%s", control, key, repeat ? ", auto-repeated" : "")
+                    << id << modifier << repeat;
+            }
+        }
+    }
+}
+
+void TarvelShellTest::escapeNeverClosesTheWindow()
+{
+    QFETCH(int, focus);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, autoRepeat);
+
+    Focus(focus);
+    const QStringList fields = FieldTexts();
+    MessageBoxWatcher watcher;
+    PressKey(*m_dialog, Qt::Key_Escape, modifiers, autoRepeat);
+
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(m_finished->isEmpty());
+    QCOMPARE(QApplication::focusWidget(), Control(focus));
+    QCOMPARE(FieldTexts(), fields);
+    QCOMPARE(LabelTexts(), kOpeningTexts);
+    QVERIFY(watcher.Seen().isEmpty());
+}
+
+// A list's open pop-up is not the window: Escape closes the pop-up, keeps the
+// selection, and the window stays.
+void TarvelShellTest::escapeStillClosesAnOpenList()
+{
+    auto* list = Control<QComboBox>(IDC_BOSS_FIRST_COMBO);
+    QTest::mouseClick(list, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(list->view()->isVisible(), kPatience);
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    QWidget* popup = QApplication::activePopupWidget();
+    QVERIFY(popup);
+
+    PressKey(*popup, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->view()->isVisible(), kPatience);
+    QCOMPARE(list->currentIndex(), 0);
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(m_finished->isEmpty());
+}
+
+enum class EnterOutcome { Nothing, Calculates, ValidationMessage, AboutBox };
+
+void TarvelShellTest::enter_data()
+{
+    QTest::addColumn<int>("focus");
+    QTest::addColumn<int>("field");   // 0: the defaults stay
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<EnterOutcome>("outcome");
+
+    const int none = 0;
+    const QString nothing;
+    using O = EnterOutcome;
+    QTest::newRow("edit 1006, invalid integer") << int(IDC_BOSS_DAMAGE_EDIT) << int(IDC_BOSS_DAMAGE_EDIT)
+                                                << QStringLiteral("abc") << int(Qt::Key_Return) << O::Nothing;
+    QTest::newRow("edit 1008, invalid number, keypad Enter")
+        << int(IDC_IGNORE_DEFENSE_EDIT) << int(IDC_IGNORE_DEFENSE_EDIT) << QStringLiteral("x") << int(Qt::Key_Enter)
+        << O::Nothing;
+    QTest::newRow("edit 1009, out of range") << int(IDC_MONSTER_DEFENSE_EDIT) << int(IDC_MONSTER_DEFENSE_EDIT)
+                                             << QStringLiteral("5000") << int(Qt::Key_Return) << O::Nothing;
+    QTest::newRow("edit 1007, valid") << int(IDC_ATTACK_EDIT) << int(IDC_ATTACK_EDIT) << QStringLiteral("50")
+                                      << int(Qt::Key_Return) << O::Nothing;
+    QTest::newRow("radio 1005") << int(IDC_JOB_OTHER) << none << nothing << int(Qt::Key_Return) << O::Nothing;
+    QTest::newRow("closed list 1001") << int(IDC_IED_FIRST_COMBO) << none << nothing << int(Qt::Key_Return)
+                                      << O::Nothing;
+    QTest::newRow("button 1010") << int(IDC_CALCULATE) << none << nothing << int(Qt::Key_Return) << O::Calculates;
+    QTest::newRow("button 1010, keypad Enter") << int(IDC_CALCULATE) << none << nothing << int(Qt::Key_Enter)
+                                               << O::Calculates;
+    QTest::newRow("button 1010, invalid integer in 1006")
+        << int(IDC_CALCULATE) << int(IDC_BOSS_DAMAGE_EDIT) << QStringLiteral("abc") << int(Qt::Key_Return)
+        << O::ValidationMessage;
+    QTest::newRow("button 1011") << int(IDC_ABOUT) << none << nothing << int(Qt::Key_Return) << O::AboutBox;
+    QTest::newRow("button 1011, keypad Enter") << int(IDC_ABOUT) << none << nothing << int(Qt::Key_Enter)
+                                               << O::AboutBox;
+}
+
+void TarvelShellTest::enter()
+{
+    QFETCH(int, focus);
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(EnterOutcome, outcome);
+
+    if (field)
+        Type(field, typed);
+    Focus(focus);
+    const QStringList fields = FieldTexts();
+    MessageBoxWatcher watcher;
+    ModalSteps steps;
+    QList<SeenAbout> abouts;
+    if (outcome == EnterOutcome::AboutBox)
+        ExpectAboutBox(steps, abouts);
+
+    PressKey(*m_dialog, key);
+
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(m_finished->isEmpty());
+    QCOMPARE(FieldTexts(), fields);
+    QCOMPARE(abouts.size(), outcome == EnterOutcome::AboutBox ? 1 : 0);
+    switch (outcome) {
+    case EnterOutcome::Nothing:
+    case EnterOutcome::AboutBox:
+        QVERIFY(watcher.Seen().isEmpty());
+        QCOMPARE(LabelTexts(), kOpeningTexts);
+        break;
+    case EnterOutcome::Calculates: {
+        QVERIFY(watcher.Seen().isEmpty());
+        const QStringList results = LabelTexts();
+        QVERIFY(results != kOpeningTexts);
+        QTest::mouseClick(Control(IDC_CALCULATE), Qt::LeftButton); // the same inputs by mouse
+        QCOMPARE(LabelTexts(), results);
+        break;
+    }
+    case EnterOutcome::ValidationMessage:
+        QCOMPARE(watcher.Seen().size(), 1);
+        QCOMPARE(watcher.Seen().first().text, kNotInteger);
+        QCOMPARE(LabelTexts(), kResetTexts);
+        break;
+    }
+}
+
+// --- about box ---------------------------------------------------------------
+
+enum class AboutWayIn { ButtonClick, ContextMenuOnLabel, ContextMenuOnGroupBox, ContextMenuOnBackground };
+
+void TarvelShellTest::aboutBoxWaysIn_data()
+{
+    QTest::addColumn<AboutWayIn>("way");
+    QTest::newRow("click on 1011") << AboutWayIn::ButtonClick;
+    QTest::newRow("context menu of label 1012") << AboutWayIn::ContextMenuOnLabel;
+    QTest::newRow("context menu of a group box") << AboutWayIn::ContextMenuOnGroupBox;
+    QTest::newRow("context menu of the window background") << AboutWayIn::ContextMenuOnBackground;
+}
+
+void TarvelShellTest::aboutBoxWaysIn()
+{
+    QFETCH(AboutWayIn, way);
+
+    QWidget* target = m_dialog.get();
+    QPoint pressAt(2, 2);
+    switch (way) {
+    case AboutWayIn::ButtonClick:
+        target = Control(IDC_ABOUT);
+        pressAt = target->rect().center();
+        break;
+    case AboutWayIn::ContextMenuOnLabel:
+        target = Control(IDC_RESULT_GAIN);
+        pressAt = target->rect().center();
+        break;
+    case AboutWayIn::ContextMenuOnGroupBox:
+        target = m_dialog->findChild<QGroupBox*>();
+        pressAt = QPoint(3, target->height() / 2);
+        break;
+    case AboutWayIn::ContextMenuOnBackground:
+        break;
+    }
+
+    ModalSteps steps;
+    QStringList menuEntries;
+    if (way != AboutWayIn::ButtonClick) {
+        steps.Then<QMenu>([&menuEntries](QMenu& menu) {
+            const auto actions = menu.actions();
+            for (QAction* action : actions)
+                menuEntries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(actions.first()).center());
+        });
+    }
+    QList<SeenAbout> seen;
+    ExpectAboutBox(steps, seen);
+
+    QTest::mouseClick(target, way == AboutWayIn::ButtonClick ? Qt::LeftButton : Qt::RightButton, {}, pressAt);
+    // The menu stays open after the click; its entry opens the box later.
+    QTRY_VERIFY_WITH_TIMEOUT(steps.AllDone(), kPatience);
+
+    if (way != AboutWayIn::ButtonClick)
+        QCOMPARE(menuEntries, QStringList{kAboutEntry});
+    QCOMPARE(seen.size(), 1);
+    const SeenAbout& about = seen.first();
+    QCOMPARE(about.caption, kAboutCaption);
+    QCOMPARE(about.texts, (QStringList{QString::fromUtf8(kAboutTitleLine), QString::fromUtf8(kRightsNotice)}));
+    QVERIFY(about.texts.first().startsWith(QStringLiteral("타르벨, ")));
+    QVERIFY(about.iconShown);
+    QCOMPARE(about.okText, kOk);
+    QVERIFY(about.okIsDefault);
+    QVERIFY(about.focusOnOk);
+    QVERIFY(about.fixedSize);
+    QVERIFY(!about.minimizable);
+    QCOMPARE(about.parent, m_dialog.get());
+    QCOMPARE(about.modality, Qt::WindowModal);
+    const QPoint offset = about.centre - m_dialog->geometry().center();
+    QVERIFY2(std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1, "the about box is not centred over the window");
+    QCOMPARE(about.result, int(QDialog::Accepted));
+    QVERIFY(m_dialog->findChildren<CAboutDlg*>().isEmpty());
+    ExpectUsable();
+}
+
+void TarvelShellTest::aboutBoxWaysOut_data()
+{
+    QTest::addColumn<CloseWay>("way");
+    QTest::addColumn<int>("result");
+    QTest::newRow("click on 확인") << CloseWay::ClickOk << int(QDialog::Accepted);
+    QTest::newRow("Enter") << CloseWay::Enter << int(QDialog::Accepted);
+    QTest::newRow("Escape") << CloseWay::Escape << int(QDialog::Rejected);
+    QTest::newRow("close request") << CloseWay::CloseRequest << int(QDialog::Rejected);
+    QTest::newRow("close()") << CloseWay::CloseCall << int(QDialog::Rejected);
+}
+
+void TarvelShellTest::aboutBoxWaysOut()
+{
+    QFETCH(CloseWay, way);
+    QFETCH(int, result);
+
+    ModalSteps steps;
+    QList<SeenAbout> seen;
+    ExpectAboutBox(steps, seen, way);
+    QTest::mouseClick(Control(IDC_ABOUT), Qt::LeftButton);
+
+    QVERIFY(steps.AllDone());
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.first().result, result);
+    QVERIFY(m_dialog->findChildren<CAboutDlg*>().isEmpty());
+    QCOMPARE(LabelTexts(), kOpeningTexts);
+    ExpectUsable();
+}
+
+// While the about box is open, clicks and keys aimed at the main window do
+// not reach it.
+void TarvelShellTest::aboutBoxBlocksTheMainWindow()
+{
+    Type(IDC_BOSS_DAMAGE_EDIT, QStringLiteral("abc"));
+    ModalSteps steps;
+    bool aboutWasModal = false;
+    steps.Then<CAboutDlg>([this, &aboutWasModal](CAboutDlg& about) {
+        aboutWasModal = QApplication::activeModalWidget() == &about;
+        QTest::mouseClick(Control(IDC_CALCULATE), Qt::LeftButton);
+        PressKey(*m_dialog, Qt::Key_Escape);
+        QTest::mouseClick(Control(IDC_ABOUT), Qt::LeftButton);
+        Close(about, CloseWay::ClickOk);
+    });
+    MessageBoxWatcher watcher;
+    Focus(IDC_ABOUT);
+    PressKey(*m_dialog, Qt::Key_Return);
+
+    QVERIFY(steps.AllDone());
+    QVERIFY(aboutWasModal);
+    QVERIFY(watcher.Seen().isEmpty()); // the click on 1010 never calculated
+    QCOMPARE(LabelTexts(), kOpeningTexts);
+    QVERIFY(m_dialog->findChildren<CAboutDlg*>().isEmpty());
+    QVERIFY(m_dialog->isVisible());
+}
+
+// --- help key ----------------------------------------------------------------
+
+void TarvelShellTest::helpKeyInTheWindow_data()
+{
+    QTest::addColumn<int>("focus");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("message");
+
+    const std::pair<int, const char*> controls[] = {
+        {IDC_BOSS_DAMAGE_EDIT, "edit 1006"},
+        {IDC_CALCULATE, "button 1010"},
+        {IDC_JOB_OTHER, "radio 1005"},
+        {IDC_BOSS_TRAILING_COMBO, "closed list 1003"},
+    };
+    for (const auto& [id, control] : controls) {
+        QTest::addRow("%s, F1", control) << id << Qt::KeyboardModifiers() << true;
+        QTest::addRow("%s, Shift+F1", control) << id << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
+        QTest::addRow("%s, Ctrl+F1", control) << id << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+        QTest::addRow("%s, Alt+F1", control) << id << Qt::KeyboardModifiers(Qt::AltModifier) << false;
+    }
+}
+
+void TarvelShellTest::helpKeyInTheWindow()
+{
+    QFETCH(int, focus);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, message);
+
+    Type(IDC_ATTACK_EDIT, QStringLiteral("abc")); // no transfer may read it
+    Focus(focus);
+    const QStringList fields = FieldTexts();
+    MessageBoxWatcher watcher;
+    PressKey(*m_dialog, Qt::Key_F1, modifiers);
+
+    QCOMPARE(watcher.Seen().size(), message ? 1 : 0);
+    if (message) {
+        const SeenMessageBox& box = watcher.Seen().first();
+        QCOMPARE(box.caption, kCaption);
+        QCOMPARE(box.text, kHelpFailed);
+        QCOMPARE(box.buttons, QStringList{kOk});
+        QCOMPARE(box.parent, m_dialog.get());
+        QVERIFY(box.windowModal);
+    }
+    QCOMPARE(FieldTexts(), fields);
+    QCOMPARE(LabelTexts(), kOpeningTexts);
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(m_finished->isEmpty());
+}
+
+void TarvelShellTest::helpKeyInTheAboutBox_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("message");
+    QTest::newRow("F1") << Qt::KeyboardModifiers() << true;
+    QTest::newRow("Shift+F1") << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
+    QTest::newRow("Ctrl+F1") << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+    QTest::newRow("Alt+F1") << Qt::KeyboardModifiers(Qt::AltModifier) << false;
+}
+
+void TarvelShellTest::helpKeyInTheAboutBox()
+{
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, message);
+
+    ModalSteps steps;
+    MessageBoxWatcher watcher;
+    QPointer<CAboutDlg> about;
+    const QWidget* aboutAddress = nullptr; // compared, never used once it is gone
+    bool stillOpen = false;
+    steps.Then<CAboutDlg>([&](CAboutDlg& box) {
+        about = &box;
+        aboutAddress = &box;
+        PressKey(box, Qt::Key_F1, modifiers);
+        stillOpen = box.isVisible();
+        Close(box, CloseWay::ClickOk);
+    });
+    QTest::mouseClick(Control(IDC_ABOUT), Qt::LeftButton);
+
+    QVERIFY(steps.AllDone());
+    QVERIFY(stillOpen);
+    QCOMPARE(watcher.Seen().size(), message ? 1 : 0);
+    if (message) {
+        const SeenMessageBox& box = watcher.Seen().first();
+        QCOMPARE(box.caption, kCaption);
+        QCOMPARE(box.text, kHelpFailed);
+        QCOMPARE(box.buttons, QStringList{kOk});
+        QCOMPARE(box.parent, aboutAddress);
+    }
+    QVERIFY(!about);
+    QCOMPARE(LabelTexts(), kOpeningTexts);
+}
+
+// --- closing -----------------------------------------------------------------
+
+void TarvelShellTest::closingWithInvalidTextEndsAtOnce_data()
+{
+    QTest::addColumn<CloseWay>("way");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("close request, no integer in 1006")
+        << CloseWay::CloseRequest << int(IDC_BOSS_DAMAGE_EDIT) << QStringLiteral("abc");
+    QTest::newRow("close request, 1009 out of range")
+        << CloseWay::CloseRequest << int(IDC_MONSTER_DEFENSE_EDIT) << QStringLiteral("5000");
+    QTest::newRow("close(), no number in 1008")
+        << CloseWay::CloseCall << int(IDC_IGNORE_DEFENSE_EDIT) << QStringLiteral("x");
+}
+
+void TarvelShellTest::closingWithInvalidTextEndsAtOnce()
+{
+    QFETCH(CloseWay, way);
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+
+    Type(field, typed);
+    MessageBoxWatcher watcher;
+    Close(*m_dialog, way);
+
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_finished->size(), 1);
+    QCOMPARE(m_finished->first().first().toInt(), int(QDialog::Rejected));
+    QVERIFY(watcher.Seen().isEmpty());
+    QCOMPARE(LabelTexts(), kOpeningTexts);
+}
+
+// The start-up routine names the program, runs its window modally and
+// returns once the window has been closed, with invalid text in a field and
+// without any message.
+void TarvelShellTest::initInstanceRunsTheWindowUntilItCloses()
+{
+    m_finished.reset();
+    m_dialog.reset();
+
+    ModalSteps steps;
+    QPointer<CTarvelDlg> window;
+    QString title;
+    bool focusInFirstField = false;
+    bool hasIcon = false;
+    steps.Then<CTarvelDlg>([&](CTarvelDlg& dlg) {
+        window = &dlg;
+        title = dlg.windowTitle();
+        focusInFirstField = QApplication::focusWidget() == FindControl(dlg, IDC_BOSS_DAMAGE_EDIT);
+        hasIcon = !dlg.windowIcon().isNull();
+        auto* edit = FindControl<QLineEdit>(dlg, IDC_BOSS_DAMAGE_EDIT);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("abc"));
+        PressKey(dlg, Qt::Key_Escape);
+        PressKey(dlg, Qt::Key_Return);
+        RequestClose(dlg);
+    });
+    MessageBoxWatcher watcher;
+
+    QVERIFY(!m_app->InitInstance());
+
+    QVERIFY(steps.AllDone());
+    QVERIFY(!window); // destroyed on the way out
+    QCOMPARE(title, kCaption);
+    QVERIFY(focusInFirstField);
+    QVERIFY(hasIcon);
+    QVERIFY(watcher.Seen().isEmpty());
+    QCOMPARE(QApplication::applicationName(), kCaption);
+    QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.0.0.1"));
+    QVERIFY(!QApplication::windowIcon().isNull());
+}
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TarvelShellTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tarvel_shell_test.moc"
