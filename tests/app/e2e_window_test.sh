@@ -7,10 +7,12 @@
 # then runs the program twice with a fresh, empty HOME each time:
 #   1. without arguments: a window titled "타르벨" appears, its size fits the
 #      345 x 229 template and cannot be changed; Escape and Enter typed into
-#      it leave it open; a close request from the window manager
-#      (WM_DELETE_WINDOW) ends the process with status 0;
+#      it leave it open; Enter on "프로그램 정보" and the entry of the
+#      window's context menu open the about box "타르벨 정보"; with text that
+#      is no number in a field, a close request from the window manager
+#      (WM_DELETE_WINDOW) ends the process at once with status 0;
 #   2. with toolkit and unknown arguments: the same window appears, with the
-#      same size and class, and closes the same way.
+#      same size and class, and Alt+F4 ends it with status 0.
 # After each run HOME must hold exactly what it held before.
 # Every wait is bounded; exits 0 on success, 1 with a message otherwise.
 
@@ -164,17 +166,39 @@ check_fixed_size() {
 # Sends a close request the way a window manager does (WM_DELETE_WINDOW, via
 # openbox) and checks that the process ends with status 0.
 close_and_expect_exit() {
-    local win=$1 status
-    wmctrl -i -c "$win" || fail "wmctrl could not send the close request"
+    wmctrl -i -c "$1" || fail "wmctrl could not send the close request"
+    expect_exit "the close request"
+}
+
+# Waits for the process to end after $1 and checks that its status is 0.
+expect_exit() {
+    local what=$1 status
     for _ in $(seq $((WAIT_SECONDS * 10))); do
         kill -0 "$app_pid" 2>/dev/null || break
         sleep 0.1
     done
-    kill -0 "$app_pid" 2>/dev/null && fail "tarvel still ran ${WAIT_SECONDS} s after the close request"
+    kill -0 "$app_pid" 2>/dev/null && fail "tarvel still ran ${WAIT_SECONDS} s after $what"
     wait "$app_pid"
     status=$?
     app_pid=""
-    [ "$status" -eq 0 ] || fail "tarvel ended with status $status after the close request, expected 0"
+    [ "$status" -eq 0 ] || fail "tarvel ended with status $status after $what, expected 0"
+}
+
+# Waits until the program shows exactly $1 visible windows, menus included.
+wait_window_count() {
+    local want=$1 count=""
+    for _ in $(seq $((WAIT_SECONDS * 10))); do
+        count=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "" 2>/dev/null | wc -l)
+        [ "$count" -eq "$want" ] && return 0
+        sleep 0.1
+    done
+    fail "tarvel showed $count windows, not $want, for ${WAIT_SECONDS} s"
+}
+
+activate() {
+    timeout "$WAIT_SECONDS" xdotool windowactivate --sync "$1" >/dev/null 2>&1 ||
+        fail "the window could not be activated"
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] || fail "the window did not become active"
 }
 
 # Fails if the run changed anything below its HOME, or put anything but
@@ -215,9 +239,7 @@ say "window $win, client area ${width}x${height}"
 check_fixed_size "$win" "$width" "$height"
 wm_class=$(xprop -id "$win" WM_CLASS)
 
-timeout "$WAIT_SECONDS" xdotool windowactivate --sync "$win" >/dev/null 2>&1 ||
-    fail "the window could not be activated"
-[ "$(xdotool getactivewindow 2>/dev/null)" = "$win" ] || fail "the window did not become active"
+activate "$win"
 
 # Escape and Enter with the focus in the first edit field; then Tab to the
 # fifth tab stop after it, "프로그램 정보", and Enter opens the about box.
@@ -232,9 +254,26 @@ kill -0 "$app_pid" 2>/dev/null || fail "tarvel ended after Escape and Enter"
 [ "$(find_window "타르벨")" = "$win" ] || fail "the main window changed after Escape and Enter"
 say "Escape and Enter left the window open (about box $about came and went)"
 
+# A right click on the window's background opens its context menu, a window
+# of its own that takes the keys; its one entry opens the about box.
+wait_window_count 1
+activate "$win"
+xdotool mousemove --window "$win" 4 4 click 3 || fail "xdotool could not right-click the window"
+wait_window_count 2
+type_keys Down Return
+find_window "타르벨 정보" >/dev/null || exit 1
+type_keys Return
+wait_window_gone "타르벨 정보"
+say "the context menu's entry opened the about box"
+
+# Text that is no number in the first field does not hold up the close.
+wait_window_count 1
+activate "$win"
+type_keys Tab
+xdotool type --clearmodifiers "abc" || fail "xdotool could not type into the field"
 close_and_expect_exit "$win"
 check_home_untouched plain
-say "run 1: the close request ended tarvel with status 0; HOME untouched"
+say "run 1: the close request ended tarvel with status 0 despite the field; HOME untouched"
 
 # --- run 2: arguments the toolkit would act on, and an unknown one -----------
 say "run 2: tarvel with arguments"
@@ -247,8 +286,10 @@ read -r width2 height2 < <(window_size "$win2")
 check_fixed_size "$win2" "$width2" "$height2"
 wm_class2=$(xprop -id "$win2" WM_CLASS)
 [ "$wm_class2" = "$wm_class" ] || fail "with arguments $wm_class2, without $wm_class"
-close_and_expect_exit "$win2"
+activate "$win2"
+type_keys alt+F4
+expect_exit "Alt+F4"
 check_home_untouched arguments
-say "run 2: same title, size and class; status 0; HOME untouched"
+say "run 2: same title, size and class; Alt+F4 ended it with status 0; HOME untouched"
 
 say "PASS"
