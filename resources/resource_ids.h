@@ -41,6 +41,8 @@ inline constexpr int IDC_EMBLEM_LINE_3 = 1024;
 // Strings.
 inline constexpr int IDS_ABOUTBOX = 101;
 inline constexpr int AFX_IDS_APP_TITLE = 57344;
+// Shown when the help key finds no help to start.
+inline constexpr int AFX_IDP_FAILED_TO_LAUNCH_HELP = 61703;
 inline constexpr int IDP_PARSE_INT = 61712;
 inline constexpr int IDP_PARSE_REAL = 61713;
 inline constexpr int IDP_PARSE_INT_RANGE = 61714;
