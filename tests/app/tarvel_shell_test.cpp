@@ -14,6 +14,7 @@
 #include "tarvel_app.h"
 #include "tarvel_dlg.h"
 #include "tarvel_identity.h"
+#include "window_texts.h"
 
 #include <QApplication>
 #include <QAbstractItemView>
@@ -32,35 +33,14 @@
 #include <memory>
 
 using namespace tarvel;
+using namespace window_texts;
 
 namespace {
 
-const QString kCaption = QStringLiteral("타르벨");
 const QString kAboutCaption = QStringLiteral("타르벨 정보");
 const QString kAboutEntry = QStringLiteral("타르벨 정보(&A)...");
 const QString kOk = QStringLiteral("확인");
 const QString kHelpFailed = QStringLiteral("도움말을 시작하지 못했습니다.");
-const QString kNotInteger = QStringLiteral("정수를 입력하십시오.");
-
-const QStringList kSlotNames{
-    QStringLiteral("무기 선두 옵션"), QStringLiteral("무기 후미 옵션 1"), QStringLiteral("무기 후미 옵션 2"),
-    QStringLiteral("보조 선두 옵션"), QStringLiteral("보조 후미 옵션 1"), QStringLiteral("보조 후미 옵션 2"),
-    QStringLiteral("엠블 선두 옵션"), QStringLiteral("엠블 후미 옵션 1"), QStringLiteral("엠블 후미 옵션 2"),
-};
-// Labels as the window opens: the template's texts.
-const QStringList kOpeningTexts = QStringList{
-    QStringLiteral("대미지 상승률 : 0.000%"),
-    QStringLiteral("최적 보공+댐퍼 : 0 %"),
-    QStringLiteral("최적 공(마력)퍼 : 0 %"),
-    QStringLiteral("최적 실질 방무 : 0.000000 %"),
-} + kSlotNames;
-// Labels after a calculation that stopped at the transfer.
-const QStringList kResetTexts = QStringList{
-    QStringLiteral("대미지 상승률 : 0.000%"),
-    QStringLiteral("최적 보공+댐퍼 : 0%"),
-    QStringLiteral("최적 공(마력)퍼 : 0%"),
-    QStringLiteral("최적 실질 방무 : 0.000000%"),
-} + kSlotNames;
 
 // Bound on waits for what the event loop will deliver, milliseconds; only a
 // broken build ever reaches it.

@@ -4,6 +4,7 @@
 #include "message_box_watcher.h"
 #include "resource_ids.h"
 #include "tarvel_dlg.h"
+#include "window_texts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,11 +19,10 @@
 #include <memory>
 
 using namespace tarvel;
+using namespace window_texts;
 
 namespace {
 
-const QString kCaption = QStringLiteral("타르벨");
-const QString kNotInteger = QStringLiteral("정수를 입력하십시오.");
 const QString kNotNumber = QStringLiteral("숫자를 입력하십시오.");
 const QString kBossRange = QStringLiteral("0에서 2000 사이의 정수를 입력하십시오.");
 const QString kThousandRange = QStringLiteral("0에서 1000 사이의 정수를 입력하십시오.");
@@ -35,18 +35,6 @@ const QString kIgnoreTrailing = QStringLiteral("몬스터 방어율 무시 : +30
 const QString kAttackFirst = QStringLiteral("공격력(마력) : +12%");
 const QString kAttackTrailing = QStringLiteral("공격력(마력) : +9%");
 
-const QStringList kResetResults{
-    QStringLiteral("대미지 상승률 : 0.000%"),
-    QStringLiteral("최적 보공+댐퍼 : 0%"),
-    QStringLiteral("최적 공(마력)퍼 : 0%"),
-    QStringLiteral("최적 실질 방무 : 0.000000%"),
-};
-const QStringList kSlotNames{
-    QStringLiteral("무기 선두 옵션"), QStringLiteral("무기 후미 옵션 1"), QStringLiteral("무기 후미 옵션 2"),
-    QStringLiteral("보조 선두 옵션"), QStringLiteral("보조 후미 옵션 1"), QStringLiteral("보조 후미 옵션 2"),
-    QStringLiteral("엠블 선두 옵션"), QStringLiteral("엠블 후미 옵션 1"), QStringLiteral("엠블 후미 옵션 2"),
-};
-const QStringList kResetTexts = kResetResults + kSlotNames;
 
 const QStringList kDefaultLines{kBossFirst40,  kIgnoreTrailing, kBossTrailing30,
                                 kBossFirst40,  kIgnoreTrailing, kBossTrailing30,
@@ -219,13 +207,7 @@ void TarvelDlgTest::opensWithTemplateState()
     QVERIFY(Control<QRadioButton>(IDC_JOB_OTHER)->isChecked());
     QVERIFY(!Control<QRadioButton>(IDC_JOB_ZERO)->isChecked());
 
-    const QStringList templateResults{
-        QStringLiteral("대미지 상승률 : 0.000%"),
-        QStringLiteral("최적 보공+댐퍼 : 0 %"),
-        QStringLiteral("최적 공(마력)퍼 : 0 %"),
-        QStringLiteral("최적 실질 방무 : 0.000000 %"),
-    };
-    QCOMPARE(LabelTexts(), templateResults + kSlotNames);
+    QCOMPARE(LabelTexts(), kOpeningTexts);
 
     QCOMPARE(QApplication::focusWidget(), Control(IDC_BOSS_DAMAGE_EDIT));
     QVERIFY(!Control<QPushButton>(IDC_CALCULATE)->autoDefault());
