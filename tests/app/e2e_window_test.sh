@@ -111,7 +111,13 @@ start_app() {
     app_log="$work/tarvel-$run.log"
     (
         cd "$home" || exit 1
-        exec env -i PATH="$PATH" DISPLAY="$DISPLAY" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
+        # Sanitizer settings pass through, so that a sanitized build reports
+        # the way the rest of the suite does.
+        sanitizer_env=()
+        for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+            [ -n "${!name:-}" ] && sanitizer_env+=("$name=${!name}")
+        done
+        exec env -i PATH="$PATH" DISPLAY="$DISPLAY" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "${sanitizer_env[@]}" \
             HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
             XDG_STATE_HOME="$home/.local/state" XDG_RUNTIME_DIR="$home/.runtime" \
             XDG_CACHE_HOME="$work/cache-$run" \
