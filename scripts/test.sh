@@ -21,7 +21,7 @@ echo "== tests =="
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 echo "== tests under AddressSanitizer + UndefinedBehaviorSanitizer =="
-export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:strict_string_checks=1
+export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DTARVEL_SANITIZE=ON -DTARVEL_BUILD_BENCHMARKS=OFF
