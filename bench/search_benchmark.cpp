@@ -53,6 +53,8 @@ BENCHMARK(BM_ReferenceWalk)->Apply(JobArguments);
 // Keeps the medians while the console shows the usual table.
 class MedianCollector : public benchmark::ConsoleReporter {
 public:
+    MedianCollector() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
