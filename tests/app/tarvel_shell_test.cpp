@@ -14,6 +14,7 @@
 #include "tarvel_app.h"
 #include "tarvel_dlg.h"
 #include "tarvel_identity.h"
+#include "window_probe.h"
 #include "window_texts.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@
 
 using namespace tarvel;
 using namespace window_texts;
+using window_probe::kEditIds;
 
 namespace {
 
@@ -46,7 +48,6 @@ const QString kHelpFailed = QStringLiteral("도움말을 시작하지 못했습�
 // broken build ever reaches it.
 constexpr int kPatience = 30000;
 
-constexpr int kEditIds[] = {IDC_BOSS_DAMAGE_EDIT, IDC_ATTACK_EDIT, IDC_IGNORE_DEFENSE_EDIT, IDC_MONSTER_DEFENSE_EDIT};
 
 // Presses a key as the platform delivers it to the window that holds
 // `widget`: to its focus widget, or to the open pop-up, unless a modal window
@@ -171,8 +172,8 @@ private:
     }
     void Type(int id, const QString& text);
     void Focus(int id);
-    QStringList LabelTexts() const;
-    QStringList FieldTexts() const;
+    QStringList LabelTexts() const { return window_probe::LabelTexts(*m_dialog); }
+    QStringList FieldTexts() const { return window_probe::FieldTexts(*m_dialog); }
     // Waits for the about box, records it and closes it the given way.
     void ExpectAboutBox(ModalSteps& steps, QList<SeenAbout>& seen, CloseWay way = CloseWay::ClickOk);
     // The window is open and usable: it can be active again, and a click
@@ -216,21 +217,6 @@ void TarvelShellTest::Focus(int id)
     QCOMPARE(QApplication::focusWidget(), Control(id));
 }
 
-QStringList TarvelShellTest::LabelTexts() const
-{
-    QStringList texts;
-    for (int id = IDC_RESULT_GAIN; id <= IDC_EMBLEM_LINE_3; ++id)
-        texts << Control<QLabel>(id)->text();
-    return texts;
-}
-
-QStringList TarvelShellTest::FieldTexts() const
-{
-    QStringList texts;
-    for (int id : kEditIds)
-        texts << Control<QLineEdit>(id)->text();
-    return texts;
-}
 
 void TarvelShellTest::ExpectAboutBox(ModalSteps& steps, QList<SeenAbout>& seen, CloseWay way)
 {

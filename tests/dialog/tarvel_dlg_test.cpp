@@ -1,9 +1,11 @@
 // The calculator window driven as a user drives it: typing, clicking,
 // picking list entries, reading labels and message boxes.
 
+#include "dialog_builder.h"
 #include "message_box_watcher.h"
 #include "resource_ids.h"
 #include "tarvel_dlg.h"
+#include "window_probe.h"
 #include "window_texts.h"
 
 #include <QApplication>
@@ -20,6 +22,7 @@
 
 using namespace tarvel;
 using namespace window_texts;
+using window_probe::kEditIds;
 
 namespace {
 
@@ -40,7 +43,6 @@ const QStringList kDefaultLines{kBossFirst40,  kIgnoreTrailing, kBossTrailing30,
                                 kBossFirst40,  kIgnoreTrailing, kBossTrailing30,
                                 kIgnoreFirst40, kIgnoreTrailing, kAttackTrailing};
 
-constexpr int kEditIds[] = {IDC_BOSS_DAMAGE_EDIT, IDC_ATTACK_EDIT, IDC_IGNORE_DEFENSE_EDIT, IDC_MONSTER_DEFENSE_EDIT};
 
 } // namespace
 
@@ -93,21 +95,13 @@ private:
     void Calculate();
     void Pick(int comboId, int index);
     void ClickRadio(int id);
-    QStringList LabelTexts() const;
+    QStringList LabelTexts() const { return window_probe::LabelTexts(*m_dialog); }
     void ExpectFocusWithSelection(QLineEdit* edit);
 
     std::unique_ptr<CTarvelDlg> m_dialog;
 };
 
-QWidget* TarvelDlgTest::Control(int id) const
-{
-    const auto children = m_dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* child : children) {
-        if (child->property("controlId").toInt() == id && child->property("controlId").isValid())
-            return child;
-    }
-    return nullptr;
-}
+QWidget* TarvelDlgTest::Control(int id) const { return FindControl(*m_dialog, id); }
 
 void TarvelDlgTest::Type(int id, const QString& text)
 {
@@ -150,13 +144,6 @@ void TarvelDlgTest::ClickRadio(int id)
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
 }
 
-QStringList TarvelDlgTest::LabelTexts() const
-{
-    QStringList texts;
-    for (int id = IDC_RESULT_GAIN; id <= IDC_EMBLEM_LINE_3; ++id)
-        texts << Control<QLabel>(id)->text();
-    return texts;
-}
 
 // The field holds the window's focus with its whole text selected, also
 // once the window is active again after the message box.
