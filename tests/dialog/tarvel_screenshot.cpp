@@ -1,8 +1,10 @@
-// Renders the calculator window to two PNG files in the given directory:
+// Renders the calculator window to PNG files in the given directory:
 // window-defaults.png as it opens, window-result.png after a calculation
-// with boss damage 200, attack 50, ignore-defense 85 and monster defense 300.
+// with boss damage 200, attack 50, ignore-defense 85 and monster defense 300,
+// and about-box.png.
 // Runs offscreen unless a platform is set; QT_SCALE_FACTOR scales the pictures.
 
+#include "about_dlg.h"
 #include "dialog_builder.h"
 #include "resource_ids.h"
 #include "tarvel_dlg.h"
@@ -41,5 +43,10 @@ int main(int argc, char* argv[])
     tarvel::FindControl<QPushButton>(dialog, tarvel::IDC_CALCULATE)->click();
     QApplication::processEvents();
     saved = dialog.grab().save(out.filePath(QStringLiteral("window-result.png"))) && saved;
+
+    CAboutDlg about(&dialog);
+    about.show();
+    QApplication::processEvents();
+    saved = about.grab().save(out.filePath(QStringLiteral("about-box.png"))) && saved;
     return saved ? 0 : 1;
 }
