@@ -80,17 +80,6 @@ constexpr const char* kProgramDescription =
 constexpr const char* kFooter = "예: tarvel-cli --boss-damage 200 --attack 50 --ignore-defense 85 --job zero\n"
                                 "잘못된 인수는 오류 메시지와 함께 종료 상태 2로 끝납니다.";
 
-std::string Joined(std::span<const std::int32_t> values)
-{
-    std::string text;
-    for (const std::int32_t value : values) {
-        if (!text.empty())
-            text += ", ";
-        text += WriteWholeNumber(value);
-    }
-    return text;
-}
-
 // "(0~2000, 기본값 0)" and the like, from the row and the defaults.
 std::string AllowedAndDefault(const ValueOption& option, CliOptions defaults)
 {
@@ -102,7 +91,7 @@ std::string AllowedAndDefault(const ValueOption& option, CliOptions defaults)
         return " (" + WriteWholeNumber(option.nMin) + "~" + WriteWholeNumber(option.nMax) + ", 기본값 " +
                WriteShortest(defaults.inputs.dIgnoreDefense) + ")";
     case ValueKind::Choice:
-        return " (" + Joined(option.offered) + " 중 하나, 기본값 " + WriteWholeNumber(option.field(defaults)) + ")";
+        return " (" + WriteWholeNumbers(option.offered) + " 중 하나, 기본값 " + WriteWholeNumber(option.field(defaults)) + ")";
     case ValueKind::Job:
         return " (기본값 " + std::string(JobArgumentName(defaults.inputs.nJob)) + ")";
     case ValueKind::Layout:

@@ -4,20 +4,6 @@
 
 namespace tarvel::cli {
 
-namespace {
-
-std::vector<PotentialLayout> TiedLayouts(const CliOptions& options, double dBestScore)
-{
-    std::vector<PotentialLayout> ties;
-    ForEachLegalLayout(options.inputs.nJob, [&](const PotentialLayout& layout) {
-        if (EvaluateLayout(options.inputs, options.values, layout).dScore == dBestScore)
-            ties.push_back(layout);
-    });
-    return ties;
-}
-
-} // namespace
-
 CliReport BuildReport(const CliOptions& options)
 {
     CliReport report;
@@ -25,7 +11,7 @@ CliReport BuildReport(const CliOptions& options)
     report.dBaselineScore = ComputeBaselineScore(options.inputs);
     report.dBestScore = EvaluateLayout(options.inputs, options.values, report.result.aBestLayout).dScore;
     if (options.bTies)
-        report.ties = TiedLayouts(options, report.dBestScore);
+        report.ties = FindLayoutsScoring(options.inputs, options.values, report.dBestScore);
     if (options.evaluatedLayout) {
         EvaluatedLayout evaluated;
         evaluated.aLayout = *options.evaluatedLayout;

@@ -48,4 +48,15 @@ std::string WriteWholeNumber(std::int32_t value)
     return {buffer, result.ptr};
 }
 
+std::string WriteWholeNumbers(std::span<const std::int32_t> values)
+{
+    std::string text;
+    for (const std::int32_t value : values) {
+        if (!text.empty())
+            text += ", ";
+        text += WriteWholeNumber(value);
+    }
+    return text;
+}
+
 } // namespace tarvel::cli

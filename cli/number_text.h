@@ -4,6 +4,7 @@
 // whatever the C locale says.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,5 +34,7 @@ NumberText<double> ReadDecimal(std::string_view text);
 // Only for finite values.
 std::string WriteShortest(double value);
 std::string WriteWholeNumber(std::int32_t value);
+// "40, 35, 30".
+std::string WriteWholeNumbers(std::span<const std::int32_t> values);
 
 } // namespace tarvel::cli

@@ -2,6 +2,8 @@
 
 #include "layout_notation.h"
 #include "number_text.h"
+#include "resource_ids.h"
+#include "string_table.h"
 
 #include <array>
 #include <utility>
@@ -35,11 +37,6 @@ constexpr std::pair<std::string_view, JobKind> kJobNames[] = {
     throw ArgumentError(message);
 }
 
-std::string RangeMessage(std::string_view min, std::string_view max, std::string_view what)
-{
-    return std::string(min) + "에서 " + std::string(max) + " 사이의 " + std::string(what) + "를 입력하십시오.";
-}
-
 } // namespace
 
 std::int32_t CheckWholeNumber(std::string_view option, std::string_view text, std::int32_t nMin,
@@ -47,9 +44,10 @@ std::int32_t CheckWholeNumber(std::string_view option, std::string_view text, st
 {
     const NumberText<std::int32_t> read = ReadWholeNumber(text);
     if (read.status == NumberTextStatus::NotANumber)
-        Reject(option, text, "정수를 입력하십시오.");
+        Reject(option, text, LoadStringText(IDP_PARSE_INT));
     if (read.status == NumberTextStatus::TooLarge || read.value < nMin || read.value > nMax)
-        Reject(option, text, RangeMessage(WriteWholeNumber(nMin), WriteWholeNumber(nMax), "정수"));
+        Reject(option, text,
+               FormatRangeMessage(LoadStringText(IDP_PARSE_INT_RANGE), WriteWholeNumber(nMin), WriteWholeNumber(nMax)));
     return read.value;
 }
 
@@ -57,10 +55,11 @@ double CheckDecimal(std::string_view option, std::string_view text, double dMin,
 {
     const NumberText<double> read = ReadDecimal(text);
     if (read.status == NumberTextStatus::NotANumber)
-        Reject(option, text, "숫자를 입력하십시오.");
+        Reject(option, text, LoadStringText(IDP_PARSE_REAL));
     // Written so that nan fails as well.
     if (read.status == NumberTextStatus::TooLarge || !(read.value >= dMin && read.value <= dMax))
-        Reject(option, text, RangeMessage(WriteShortest(dMin), WriteShortest(dMax), "숫자"));
+        Reject(option, text,
+               FormatRangeMessage(LoadStringText(IDP_PARSE_REAL_RANGE), WriteShortest(dMin), WriteShortest(dMax)));
     return read.value;
 }
 
@@ -73,13 +72,7 @@ std::int32_t CheckChoice(std::string_view option, std::string_view text, std::sp
                 return value;
         }
     }
-    std::string list;
-    for (const std::int32_t value : offered) {
-        if (!list.empty())
-            list += ", ";
-        list += WriteWholeNumber(value);
-    }
-    Reject(option, text, list + " 중 하나를 입력하십시오.");
+    Reject(option, text, WriteWholeNumbers(offered) + " 중 하나를 입력하십시오.");
 }
 
 JobKind CheckJob(std::string_view option, std::string_view text)

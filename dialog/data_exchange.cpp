@@ -15,16 +15,11 @@ namespace tarvel {
 
 namespace {
 
-std::u16string_view Utf16(const QString& text)
-{
-    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
-}
-
 QString FieldText(std::int32_t value) { return ResourceText(FormatIntegerField(value)); }
 QString FieldText(double value) { return ResourceText(FormatRealField(value)); }
 
-std::optional<std::int32_t> Parse(const QString& text, std::int32_t*) { return ParseIntegerField(Utf16(text)); }
-std::optional<double> Parse(const QString& text, double*) { return ParseRealField(Utf16(text)); }
+std::optional<std::int32_t> Parse(const QString& text, std::int32_t*) { return ParseIntegerField(Utf16View(text)); }
+std::optional<double> Parse(const QString& text, double*) { return ParseRealField(Utf16View(text)); }
 
 // The bounds as the range message shows them: integers plainly, reals in
 // their shortest form.

@@ -107,6 +107,11 @@ QString ResourceText(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+std::u16string_view Utf16View(const QString& text)
+{
+    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
+}
+
 QFont DialogFont(const TemplateFont& templateFont)
 {
     QFont font;

@@ -17,6 +17,9 @@ namespace tarvel {
 inline constexpr char kControlIdProperty[] = "controlId";
 
 QString ResourceText(std::string_view utf8);
+// The text's UTF-16 code units, for the Qt-free field conversions; valid as
+// long as `text` is.
+std::u16string_view Utf16View(const QString& text);
 
 // The template's face first, then the Korean faces that stand in for it. The
 // list is explicit so that the metrics do not follow the user's locale.

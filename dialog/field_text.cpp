@@ -169,18 +169,4 @@ std::string FormatRealField(double value)
     return std::string(buffer, result.ptr);
 }
 
-std::string FormatRangeMessage(std::string_view pattern, std::string_view low, std::string_view high)
-{
-    std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
-            text += pattern[i + 1] == '1' ? low : high;
-            ++i;
-        } else {
-            text.push_back(pattern[i]);
-        }
-    }
-    return text;
-}
-
 } // namespace tarvel

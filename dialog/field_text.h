@@ -34,7 +34,4 @@ std::string FormatIntegerField(std::int32_t value);
 // "%.15g": at most 15 significant digits, shortest form.
 std::string FormatRealField(double value);
 
-// The pattern with "%1" replaced by low and "%2" by high.
-std::string FormatRangeMessage(std::string_view pattern, std::string_view low, std::string_view high);
-
 } // namespace tarvel

@@ -2,28 +2,20 @@
 
 #include "resource_ids.h"
 
-#include <QFile>
+#include <QDir>
 #include <QString>
 
 namespace tarvel {
-
-namespace {
-
-// Frames compiled in from resources/icons as :/icons/tarvel-<size>.png.
-constexpr int kMainFrameSizes[] = {16, 24, 32, 48, 256};
-
-} // namespace
 
 QIcon LoadIconResource(int id)
 {
     QIcon icon;
     if (id != IDR_MAINFRAME)
         return icon;
-    for (const int size : kMainFrameSizes) {
-        const QString path = QStringLiteral(":/icons/tarvel-%1.png").arg(size);
-        if (QFile::exists(path))
-            icon.addFile(path, QSize(size, size));
-    }
+    // Every frame the build compiled in as :/icons/tarvel-<size>.png.
+    const QDir frames(QStringLiteral(":/icons"), QStringLiteral("tarvel-*.png"));
+    for (const QString& name : frames.entryList(QDir::Files))
+        icon.addFile(frames.filePath(name));
     return icon;
 }
 

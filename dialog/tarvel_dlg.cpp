@@ -37,11 +37,6 @@ constexpr std::array<int, kItemCount> kFirstLineIds{IDC_WEAPON_LINE_1, IDC_SECON
 // m_aCombo index -> list.
 constexpr std::array<int, 3> kComboIds{IDC_IED_FIRST_COMBO, IDC_BOSS_FIRST_COMBO, IDC_BOSS_TRAILING_COMBO};
 
-std::u16string_view Utf16(const QString& text)
-{
-    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
-}
-
 } // namespace
 
 // Transfer order; the first failing field ends a transfer.
@@ -243,7 +238,7 @@ void CTarvelDlg::OnBnClickedJobOther() { m_nJob = JobKind::OtherJob; }
 
 std::int32_t CTarvelDlg::SelectedMagnitude(int nCombo) const
 {
-    return ParseDecimalInteger(Utf16(m_aCombo[nCombo]->currentText())).value_or(0);
+    return ParseDecimalInteger(Utf16View(m_aCombo[nCombo]->currentText())).value_or(0);
 }
 
 void CTarvelDlg::SetDlgItemText(int nId, const QString& text)

@@ -36,6 +36,17 @@ double ComputeBaselineScore(const CalculationInputs& inputs)
                               inputs.nMonsterDefense);
 }
 
+std::vector<PotentialLayout> FindLayoutsScoring(const CalculationInputs& inputs, const LineValues& values,
+                                                double score)
+{
+    std::vector<PotentialLayout> layouts;
+    ForEachLegalLayout(inputs.nJob, [&](const PotentialLayout& layout) {
+        if (EvaluateLayout(inputs, values, layout).dScore == score)
+            layouts.push_back(layout);
+    });
+    return layouts;
+}
+
 namespace {
 
 using detail::kMaxFirstLines;

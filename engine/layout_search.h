@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace tarvel {
 
@@ -47,6 +48,11 @@ LayoutEvaluation EvaluateLayout(const CalculationInputs& inputs, const LineValue
 
 // Score of the typed stats alone, before any line.
 double ComputeBaselineScore(const CalculationInputs& inputs);
+
+// Every legal layout whose score equals `score` exactly, in visiting order;
+// with the best score these are the tied layouts, the winner last.
+std::vector<PotentialLayout> FindLayoutsScoring(const CalculationInputs& inputs, const LineValues& values,
+                                                double score);
 
 // The best legal layout for the job. Among layouts with exactly the best
 // score the one visited last (the lexicographically greatest) wins, and every

@@ -161,13 +161,6 @@ TEST(FieldTextTest, IntegersArePlainDecimals)
     EXPECT_EQ(FormatIntegerField(-2147483647 - 1), "-2147483648");
 }
 
-TEST(FieldTextTest, RangeMessageFillsBothBounds)
-{
-    EXPECT_EQ(FormatRangeMessage("%1에서 %2 사이의 정수를 입력하십시오.", "0", "2000"),
-              "0에서 2000 사이의 정수를 입력하십시오.");
-    EXPECT_EQ(FormatRangeMessage("%2-%1 %3 %%", "a", "b"), "b-a %3 %%");
-}
-
 // The C locale of a GUI process follows the user's environment; a decimal
 // comma there must change nothing.
 TEST(FieldTextTest, IgnoresDecimalCommaLocale)

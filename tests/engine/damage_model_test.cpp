@@ -1,17 +1,15 @@
 #include "damage_model.h"
 
+#include "double_bits.h"
+
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <limits>
 #include <string>
 
 namespace tarvel {
 namespace {
-
-// Doubles are compared by their bits: the search depends on exact equality.
-std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 
 struct ScoreCase {
     const char* name;

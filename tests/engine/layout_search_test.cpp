@@ -1,9 +1,10 @@
 #include "layout_notation.h"
 #include "layout_search.h"
 
+#include "double_bits.h"
+
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -12,16 +13,12 @@
 namespace tarvel {
 namespace {
 
-std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
-
-// Every legal layout whose score equals the best score exactly, in visiting order.
+// The layouts that reach the best score exactly, written out, in visiting order.
 std::vector<std::string> TiedLayouts(const CalculationInputs& inputs, const LineValues& values, double bestScore)
 {
     std::vector<std::string> ties;
-    ForEachLegalLayout(inputs.nJob, [&](const PotentialLayout& layout) {
-        if (Bits(EvaluateLayout(inputs, values, layout).dScore) == Bits(bestScore))
-            ties.push_back(FormatLayout(layout));
-    });
+    for (const PotentialLayout& layout : FindLayoutsScoring(inputs, values, bestScore))
+        ties.push_back(FormatLayout(layout));
     return ties;
 }
 

@@ -4,17 +4,16 @@
 #include "layout_search.h"
 #include "reference_walk.h"
 
+#include "double_bits.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <random>
 
 namespace tarvel {
 namespace {
-
-std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 
 void ExpectSameResult(const CalculationInputs& in, const LineValues& v)
 {
