@@ -10,6 +10,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # command-line front end
   libcli11-dev nlohmann-json3-dev
+  # UTF-8 to UTF-16 for the window texts
+  libutfcpp-dev
   # window
   qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev
   # Korean font for the window, decimal-comma locale for the locale tests

@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "${TARVEL_JOBS:-2}" --target tarvel
-exec build/app/tarvel
+exec build/qt/tarvel

@@ -2,9 +2,10 @@
 
 #include "about_dlg.h"
 #include "dialog_builder.h"
-#include "dialog_keys.h"
+#include "help_command.h"
 #include "icon_resource.h"
-#include "message_box.h"
+#include "key_events.h"
+#include "qt_dialog_window.h"
 #include "resource_ids.h"
 #include "string_table.h"
 #include "tarvel_dlg.h"
@@ -32,21 +33,21 @@ bool CTarvelApp::InitInstance()
     return false;
 }
 
-// The main window and the about box take help requests; message boxes and
-// open lists do not.
+// The main window and the about box take help requests, each by its own key
+// rule; message boxes and open lists do not.
 bool CTarvelApp::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (IsHelpKeyDown(*pEvent) && pWatched->isWidgetType()) {
+    const std::optional<KeyDown> key = KeyDownOf(*pEvent, pWatched);
+    if (key && pWatched->isWidgetType()) {
         QWidget* window = static_cast<QWidget*>(pWatched)->window();
-        if (qobject_cast<CTarvelDlg*>(window) || qobject_cast<CAboutDlg*>(window)) {
-            OnHelp(*window);
+        const bool main = qobject_cast<CTarvelDlg*>(window) != nullptr;
+        const bool about = qobject_cast<CAboutDlg*>(window) != nullptr;
+        if ((main && MainWindowKeyAction(*key) == KeyAction::Help) ||
+            (about && AboutBoxKeyAction(*key) == KeyAction::Help)) {
+            QtDialogWindow asking(*static_cast<QDialog*>(window));
+            OnHelp(asking);
             return true;
         }
     }
     return QObject::eventFilter(pWatched, pEvent);
-}
-
-void CTarvelApp::OnHelp(QWidget& window)
-{
-    ShowWarningMessage(window, ResourceText(LoadStringText(AFX_IDP_FAILED_TO_LAUNCH_HELP)));
 }

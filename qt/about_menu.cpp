@@ -9,33 +9,7 @@
 #include <QMenu>
 #include <QWidget>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-
 namespace tarvel {
-
-#ifdef Q_OS_WIN
-
-void AppendAboutMenuEntry(QWidget& window, std::function<void(std::uint32_t)>)
-{
-    const HMENU systemMenu = GetSystemMenu(reinterpret_cast<HWND>(window.winId()), FALSE);
-    const QString text = ResourceText(LoadStringText(IDS_ABOUTBOX));
-    if (!systemMenu || text.isEmpty())
-        return;
-    AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, reinterpret_cast<LPCWSTR>(text.utf16()));
-}
-
-std::optional<std::uint32_t> SystemCommandOf(const void* nativeMessage)
-{
-    const auto* message = static_cast<const MSG*>(nativeMessage);
-    if (message->message != WM_SYSCOMMAND)
-        return std::nullopt;
-    return static_cast<std::uint32_t>(message->wParam);
-}
-
-#else
 
 void AppendAboutMenuEntry(QWidget& window, std::function<void(std::uint32_t)> onSysCommand)
 {
@@ -54,7 +28,5 @@ void AppendAboutMenuEntry(QWidget& window, std::function<void(std::uint32_t)> on
     QObject::connect(&window, &QWidget::customContextMenuRequested, menu,
                      [&window, menu](QPoint position) { menu->popup(window.mapToGlobal(position)); });
 }
-
-#endif
 
 } // namespace tarvel

@@ -10,3 +10,12 @@ set(TARVEL_RIGHTS_NOTICE "Copyright (C) ${TARVEL_COPYRIGHT_YEAR} ${TARVEL_MAKER}
 # Four-part version of the top-level project(), e.g. 1.0.0.1.
 set(TARVEL_VERSION_TEXT "${PROJECT_VERSION}")
 string(REPLACE "." "," TARVEL_VERSION_COMMAS "${PROJECT_VERSION}")
+
+# Makes tarvel_identity.h (maker, rights notice, version) includable by `target`.
+function(tarvel_add_identity target)
+    include("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/identity.cmake")
+    set(dir "${CMAKE_CURRENT_BINARY_DIR}/tarvel_identity")
+    configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/tarvel_identity.h.in"
+        "${dir}/tarvel_identity.h" @ONLY)
+    target_include_directories(${target} PRIVATE "${dir}")
+endfunction()

@@ -22,9 +22,4 @@ public:
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
-
-private:
-    // No help ships with the program, so a help request ends in the failure
-    // message, owned by the window that asked.
-    void OnHelp(QWidget& window);
 };

@@ -1,0 +1,83 @@
+#include "qt_dialog_window.h"
+
+#include "dialog_builder.h"
+#include "message_box.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace tarvel;
+
+namespace {
+
+QString ToQString(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::u16string ToUtf16(const QString& text) { return std::u16string(Utf16View(text)); }
+
+} // namespace
+
+std::u16string QtDialogWindow::GetDlgItemText(int id) const
+{
+    QWidget* control = FindControl(m_dialog, id);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return ToUtf16(edit->text());
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return ToUtf16(label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return ToUtf16(button->text());
+    return {};
+}
+
+void QtDialogWindow::SetDlgItemText(int id, std::u16string_view text)
+{
+    QWidget* control = FindControl(m_dialog, id);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(ToQString(text));
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(ToQString(text));
+}
+
+bool QtDialogWindow::AddListEntry(int id, std::u16string_view text)
+{
+    auto* list = FindControl<QComboBox>(m_dialog, id);
+    if (!list)
+        return false;
+    list->addItem(ToQString(text));
+    return true;
+}
+
+// A list reports user picks only (QComboBox::activated), so this notifies nobody.
+void QtDialogWindow::SelectListEntry(int id, int index)
+{
+    if (auto* list = FindControl<QComboBox>(m_dialog, id))
+        list->setCurrentIndex(index);
+}
+
+std::u16string QtDialogWindow::SelectedListText(int id) const
+{
+    auto* list = FindControl<QComboBox>(m_dialog, id);
+    return list ? ToUtf16(list->currentText()) : std::u16string();
+}
+
+void QtDialogWindow::CheckRadioButton(int id)
+{
+    if (auto* button = FindControl<QAbstractButton>(m_dialog, id))
+        button->setChecked(true);
+}
+
+void QtDialogWindow::ShowWarningMessage(std::u16string_view text) { tarvel::ShowWarningMessage(m_dialog, ToQString(text)); }
+
+void QtDialogWindow::FocusAndSelectAll(int id)
+{
+    auto* edit = FindControl<QLineEdit>(m_dialog, id);
+    if (!edit)
+        return;
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}

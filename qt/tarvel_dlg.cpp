@@ -1,0 +1,98 @@
+#include "tarvel_dlg.h"
+
+#include "about_dlg.h"
+#include "about_menu.h"
+#include "dialog_builder.h"
+#include "icon_resource.h"
+#include "key_events.h"
+#include "system_command.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace tarvel;
+
+CTarvelDlg::CTarvelDlg(QWidget* pParent)
+    : QDialog(pParent), m_hIcon(LoadIconResource(IDR_MAINFRAME))
+{
+    BuildDialog(*this, *FindDialogTemplate(IDD));
+    installEventFilter(this);
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        control->installEventFilter(this);
+
+    connect(FindControl<QPushButton>(*this, IDC_ABOUT), &QPushButton::clicked, this,
+            &CTarvelDlg::OnBnClickedAbout);
+    connect(FindControl<QPushButton>(*this, IDC_CALCULATE), &QPushButton::clicked, this,
+            [this] { OnBnClickedCalculate(); });
+    connect(FindControl<QComboBox>(*this, IDC_IED_FIRST_COMBO), &QComboBox::activated, this,
+            [this] { OnCbnSelchangeIgnoreDefenseFirst(); });
+    connect(FindControl<QComboBox>(*this, IDC_BOSS_FIRST_COMBO), &QComboBox::activated, this,
+            [this] { OnCbnSelchangeBossFirst(); });
+    connect(FindControl<QComboBox>(*this, IDC_BOSS_TRAILING_COMBO), &QComboBox::activated, this,
+            [this] { OnCbnSelchangeBossTrailing(); });
+    connect(FindControl<QRadioButton>(*this, IDC_JOB_ZERO), &QRadioButton::clicked, this,
+            [this] { OnBnClickedJobZero(); });
+    connect(FindControl<QRadioButton>(*this, IDC_JOB_OTHER), &QRadioButton::clicked, this,
+            [this] { OnBnClickedJobOther(); });
+
+    OnInitDialog();
+}
+
+CTarvelDlg::~CTarvelDlg() = default;
+
+bool CTarvelDlg::OnInitDialog()
+{
+    InitDialogControls();
+    AppendAboutMenuEntry(*this, [this](std::uint32_t nID) { OnSysCommand(nID); });
+    setWindowIcon(m_hIcon);
+    SelectInitialChoices();
+    FindControl(*this, IDC_BOSS_DAMAGE_EDIT)->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+// Help requests are the application's (CTarvelApp); everything the key rules
+// leave alone goes on as usual. An open list is a window of its own, so
+// Escape still closes it.
+bool CTarvelDlg::PreTranslateMessage(QObject* pTarget, QEvent* pMsg)
+{
+    const std::optional<KeyDown> key = KeyDownOf(*pMsg, pTarget);
+    if (!key)
+        return false;
+    switch (MainWindowKeyAction(*key)) {
+    case KeyAction::Swallow:
+        return true;
+    case KeyAction::PressFocusedButton:
+        // The buttons are no auto-default buttons, so Enter reaches the one
+        // that has the focus only this way.
+        static_cast<QPushButton*>(pTarget)->click();
+        return true;
+    case KeyAction::Accept:
+        OnOK();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Neither transfers nor closes: Enter in a field must change nothing.
+void CTarvelDlg::OnOK() {}
+
+bool CTarvelDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    return PreTranslateMessage(pWatched, pEvent) || QDialog::eventFilter(pWatched, pEvent);
+}
+
+bool CTarvelDlg::OnSysCommand(std::uint32_t nID)
+{
+    if (!IsAboutSystemCommand(nID))
+        return false;
+    OnBnClickedAbout(); // the same box as the button's
+    return true;
+}
+
+void CTarvelDlg::OnBnClickedAbout()
+{
+    CAboutDlg dlgAbout(this);
+    dlgAbout.exec();
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The calculator window's state and handlers, whatever toolkit draws it: the
+// line magnitudes, the job, the four typed stats and the last best layout,
+// the transfer of the edit fields, and the calculate command. A front-end's
+// CTarvelDlg derives from it, hands it its window and routes the controls'
+// notifications to the handlers below.
+
+#include "combo_box.h"
+#include "data_exchange.h"
+#include "dialog_window.h"
+#include "layout_search.h"
+#include "potential_layout.h"
+#include "resource_ids.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace tarvel {
+
+class CalculatorDialog {
+public:
+    static constexpr int IDD = IDD_TARVEL_DIALOG;
+
+    virtual ~CalculatorDialog() = default;
+
+    // true: edit fields to members with validation, stopping at the first
+    // failing field after its message; false: members to edit fields.
+    bool UpdateData(bool bSaveAndValidate = true);
+
+    // Button 1010 "계산하기".
+    void OnBnClickedCalculate();
+    // Lists 1001, 1002 and 1003.
+    void OnCbnSelchangeIgnoreDefenseFirst();
+    void OnCbnSelchangeBossFirst();
+    void OnCbnSelchangeBossTrailing();
+    // Radio buttons 1004 "제로" and 1005 "그 외 직업".
+    void OnBnClickedJobZero();
+    void OnBnClickedJobOther();
+
+protected:
+    // The window this dialog reads and writes; it must exist before the
+    // first transfer.
+    virtual DialogWindow& Window() = 0;
+
+    virtual void DoDataExchange(DataExchange& dx);
+
+    // The toolkit-independent start of the window, before and after the
+    // front-end's own steps (system menu, icons):
+    // fills the lists from the template and transfers the members into the
+    // fields; false when a list is missing.
+    bool InitDialogControls();
+    // Selects entry 0 of each list (their defaults) and "그 외 직업".
+    void SelectInitialChoices();
+
+    void ShowItemLines(std::span<const PotentialLineKind, kLinesPerItem> pItemLines, int nFirstLineId);
+
+    std::array<ComboBox, 3> m_aCombo{};
+    std::int32_t m_nBossFirstLine = 40;
+    std::int32_t m_nBossTrailingLine = 30;
+    std::int32_t m_nIgnoreDefenseFirstLine = 40;
+    std::int32_t m_nBossDamage = 0;
+    std::int32_t m_nAttackPercent = 0;
+    std::int32_t m_nMonsterDefense = 300;
+    double m_dIgnoreDefense = 66.67;
+    JobKind m_nJob = JobKind::OtherJob;
+    PotentialLayout m_aLayout{};
+
+private:
+    struct FieldBinding;
+    static std::span<const FieldBinding> FieldBindings();
+
+    bool StatsInRange();
+    void ShowResetTexts();
+    // The integer in the selected entry of a list, 0 without digits.
+    std::int32_t SelectedMagnitude(int nCombo) const;
+};
+
+} // namespace tarvel
