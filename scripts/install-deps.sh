@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ make pkg-config
+  # Windows programs: cross compiler, and Wine to run them and their tests
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 wine
   # engine tests and benchmark
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # command-line front end

@@ -3,6 +3,8 @@
 #include "printf_format.h"
 #include "result_text.h"
 
+#include "decimal_comma_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -71,12 +73,13 @@ TEST(LineTexts, ResetTextsNameTheSlot)
 
 TEST(PrintfFormat, IgnoresADecimalCommaLocale)
 {
-    const char* const previous = std::setlocale(LC_ALL, nullptr);
-    const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
-    const std::string text = FormatPrintf("%.3lf|%lf|%d|%%", {2077581.0372756172, 93.14068600000002, 1234567});
-    std::setlocale(LC_ALL, saved.c_str());
+    std::string text;
+    {
+        const DecimalCommaLocale locale;
+        if (!locale.IsActive())
+            GTEST_SKIP() << "no locale with a decimal comma is installed";
+        text = FormatPrintf("%.3lf|%lf|%d|%%", {2077581.0372756172, 93.14068600000002, 1234567});
+    }
     EXPECT_EQ(text, "2077581.037|93.140686|1234567|%");
 }
 

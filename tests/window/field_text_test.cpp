@@ -2,6 +2,8 @@
 
 #include "field_text.h"
 
+#include "decimal_comma_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -165,13 +167,12 @@ TEST(FieldTextTest, IntegersArePlainDecimals)
 // comma there must change nothing.
 TEST(FieldTextTest, IgnoresDecimalCommaLocale)
 {
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    const DecimalCommaLocale locale;
+    if (!locale.IsActive())
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
     EXPECT_EQ(ParseRealField(u"66.67"), 66.67);
     EXPECT_EQ(ParseRealField(u"1,5"), 1.0);
     EXPECT_EQ(FormatRealField(66.67), "66.67");
-    std::setlocale(LC_ALL, previous.c_str());
 }
 
 } // namespace
