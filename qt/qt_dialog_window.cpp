@@ -22,7 +22,7 @@ std::u16string ToUtf16(const QString& text) { return std::u16string(Utf16View(te
 
 } // namespace
 
-std::u16string QtDialogWindow::GetDlgItemText(int id) const
+std::u16string QtDialogWindow::GetItemText(int id) const
 {
     QWidget* control = FindControl(m_dialog, id);
     if (auto* edit = qobject_cast<QLineEdit*>(control))
@@ -34,7 +34,7 @@ std::u16string QtDialogWindow::GetDlgItemText(int id) const
     return {};
 }
 
-void QtDialogWindow::SetDlgItemText(int id, std::u16string_view text)
+void QtDialogWindow::SetItemText(int id, std::u16string_view text)
 {
     QWidget* control = FindControl(m_dialog, id);
     if (auto* edit = qobject_cast<QLineEdit*>(control))
@@ -65,7 +65,7 @@ std::u16string QtDialogWindow::SelectedListText(int id) const
     return list ? ToUtf16(list->currentText()) : std::u16string();
 }
 
-void QtDialogWindow::CheckRadioButton(int id)
+void QtDialogWindow::CheckRadio(int id)
 {
     if (auto* button = FindControl<QAbstractButton>(m_dialog, id))
         button->setChecked(true);

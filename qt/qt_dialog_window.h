@@ -10,12 +10,12 @@ class QtDialogWindow : public tarvel::DialogWindow {
 public:
     explicit QtDialogWindow(QDialog& dialog) : m_dialog(dialog) {}
 
-    std::u16string GetDlgItemText(int id) const override;
-    void SetDlgItemText(int id, std::u16string_view text) override;
+    std::u16string GetItemText(int id) const override;
+    void SetItemText(int id, std::u16string_view text) override;
     bool AddListEntry(int id, std::u16string_view text) override;
     void SelectListEntry(int id, int index) override;
     std::u16string SelectedListText(int id) const override;
-    void CheckRadioButton(int id) override;
+    void CheckRadio(int id) override;
     void ShowWarningMessage(std::u16string_view text) override;
     void FocusAndSelectAll(int id) override;
 

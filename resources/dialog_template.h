@@ -47,6 +47,7 @@ enum WindowStyle : std::uint32_t {
     kWindowSystemMenu = 1u << 0,  // title bar with system menu and close button
     kWindowMinimizeBox = 1u << 1, // can be minimised
     kWindowAppWindow = 1u << 2,   // own taskbar button
+    kWindowVisible = 1u << 3,     // shown as soon as it is created
 };
 
 struct TemplateFont {

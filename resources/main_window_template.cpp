@@ -78,7 +78,7 @@ const DialogTemplate kMainWindowTemplate{
     "타르벨",
     0, 0, 345, 229,
     {"맑은 고딕", 9, 400},
-    kWindowSystemMenu | kWindowMinimizeBox | kWindowAppWindow,
+    kWindowSystemMenu | kWindowMinimizeBox | kWindowAppWindow | kWindowVisible,
     kControls,
     kListEntries,
 };

@@ -12,7 +12,6 @@ inline constexpr int IDR_MAINFRAME = 128;
 
 // Controls of the main window.
 inline constexpr int IDC_STATIC = -1; // labels and group boxes the code never addresses
-inline constexpr int IDOK = 1;
 inline constexpr int IDC_IED_FIRST_COMBO = 1001;
 inline constexpr int IDC_BOSS_FIRST_COMBO = 1002;
 inline constexpr int IDC_BOSS_TRAILING_COMBO = 1003;
@@ -37,6 +36,12 @@ inline constexpr int IDC_SECONDARY_LINE_3 = 1021;
 inline constexpr int IDC_EMBLEM_LINE_1 = 1022;
 inline constexpr int IDC_EMBLEM_LINE_2 = 1023;
 inline constexpr int IDC_EMBLEM_LINE_3 = 1024;
+
+// The accept command and the about box's button "확인". A macro, as Windows'
+// own headers define it, with the same value: either may come first.
+#ifndef IDOK
+#define IDOK 1
+#endif
 
 // Strings.
 inline constexpr int IDS_ABOUTBOX = 101;

@@ -72,7 +72,7 @@ void CalculatorDialog::SelectInitialChoices()
     // Selecting this way notifies nobody; the magnitudes' defaults equal entry 0.
     for (ComboBox& combo : m_aCombo)
         combo.SetCurSel(0);
-    Window().CheckRadioButton(IDC_JOB_OTHER);
+    Window().CheckRadio(IDC_JOB_OTHER);
 }
 
 void CalculatorDialog::OnBnClickedCalculate()
@@ -99,7 +99,7 @@ void CalculatorDialog::OnBnClickedCalculate()
 
     const ResultTexts texts = FormatResultTexts(result);
     for (int i = 0; i < kResultTextCount; ++i)
-        Window().SetDlgItemText(IDC_RESULT_GAIN + i, Utf16Text(texts[i]));
+        Window().SetItemText(IDC_RESULT_GAIN + i, Utf16Text(texts[i]));
 
     m_aLayout = result.aBestLayout;
     const std::span<const PotentialLineKind, kLayoutSize> layout(m_aLayout);
@@ -112,7 +112,7 @@ void CalculatorDialog::ShowItemLines(std::span<const PotentialLineKind, kLinesPe
 {
     const LineValues values{m_nBossFirstLine, m_nBossTrailingLine, m_nIgnoreDefenseFirstLine};
     for (int position = 0; position < kLinesPerItem; ++position) {
-        Window().SetDlgItemText(nFirstLineId + position,
+        Window().SetItemText(nFirstLineId + position,
                                 Utf16Text(FormatLineText(pItemLines[position], position, values)));
     }
 }
@@ -130,10 +130,10 @@ void CalculatorDialog::ShowResetTexts()
 {
     const ResultTexts texts = ResetResultTexts();
     for (int i = 0; i < kResultTextCount; ++i)
-        Window().SetDlgItemText(IDC_RESULT_GAIN + i, Utf16Text(texts[i]));
+        Window().SetItemText(IDC_RESULT_GAIN + i, Utf16Text(texts[i]));
     for (int item = 0; item < kItemCount; ++item) {
         for (int position = 0; position < kLinesPerItem; ++position) {
-            Window().SetDlgItemText(kFirstLineIds[item] + position,
+            Window().SetItemText(kFirstLineIds[item] + position,
                                     Utf16Text(ResetLineText(static_cast<ItemKind>(item), position)));
         }
     }

@@ -41,10 +41,10 @@ void DataExchange::ExchangeEditField(const EditFieldRule& rule, FieldValue value
     std::visit(
         [&](auto* member) {
             if (!m_bSaveAndValidate) {
-                m_window.SetDlgItemText(rule.controlId, FieldText(*member));
+                m_window.SetItemText(rule.controlId, FieldText(*member));
                 return;
             }
-            const auto number = Parse(m_window.GetDlgItemText(rule.controlId), member);
+            const auto number = Parse(m_window.GetItemText(rule.controlId), member);
             if (!number) {
                 Fail(rule.controlId, LoadWindowString(rule.parseMessageId));
                 return;

@@ -13,9 +13,9 @@ public:
     virtual ~DialogWindow() = default;
 
     // Text of the control; empty when there is no such control.
-    virtual std::u16string GetDlgItemText(int id) const = 0;
+    virtual std::u16string GetItemText(int id) const = 0;
     // Replaces the text of an edit field or a label.
-    virtual void SetDlgItemText(int id, std::u16string_view text) = 0;
+    virtual void SetItemText(int id, std::u16string_view text) = 0;
 
     // Appends an entry to a drop-down list; false when there is no such list.
     virtual bool AddListEntry(int id, std::u16string_view text) = 0;
@@ -24,8 +24,8 @@ public:
     // Text of the selected entry; empty when none is selected.
     virtual std::u16string SelectedListText(int id) const = 0;
 
-    // Checks a radio button, clearing the others of its group.
-    virtual void CheckRadioButton(int id) = 0;
+    // Checks a radio button.
+    virtual void CheckRadio(int id) = 0;
 
     // Warning with a single "확인" button, captioned with the application
     // title, modal to this window; returns once the user has closed it.

@@ -1,0 +1,40 @@
+#pragma once
+// Drives the real Win32 calculator window by control identifier, with the
+// messages a user's actions produce.
+
+#include "tarvel_dlg.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class DialogDriver {
+public:
+    DialogDriver();
+
+    HWND Window() const { return m_dialog->GetSafeHwnd(); }
+    HWND Item(int id) const { return GetDlgItem(Window(), id); }
+    bool HasEnded() const { return m_dialog->IsEnded(); }
+
+    std::wstring Text(int id) const;
+    void SetText(int id, const std::wstring& text);
+    void Click(int id);
+    // Picks an entry of a drop-down list from the keyboard, as a user does.
+    void PickListEntry(int id, int index);
+    // A key pressed and released with the focus on the control, handled as
+    // the modal loop handles it.
+    void PressKey(int id, WORD virtualKey);
+    // Handles every message waiting for this thread as the modal loop would.
+    void Pump();
+
+    // Results first (1012-1015), then the nine line labels (1016-1024).
+    std::vector<std::wstring> Labels() const;
+    int FocusId() const;
+    // Whether the control holds the focus with its whole text selected.
+    bool HasWholeTextSelected(int id) const;
+
+private:
+    std::unique_ptr<CTarvelDlg> m_dialog;
+};

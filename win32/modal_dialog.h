@@ -1,0 +1,71 @@
+#pragma once
+// A dialog built from one of the program's templates and run modally by a
+// message loop of its own. Each message for the dialog or its controls goes
+// first to PreTranslateMessage, then to the dialog manager
+// (IsDialogMessageW: Tab, Enter, Escape, mnemonics), and only then is it
+// dispatched. Subclasses handle messages in HandleMessage, the dialog
+// procedure of the SDK samples.
+
+#include <windows.h>
+
+namespace tarvel::win32 {
+
+class ModalDialog {
+public:
+    ModalDialog(int templateId, HWND owner);
+    virtual ~ModalDialog();
+    ModalDialog(const ModalDialog&) = delete;
+    ModalDialog& operator=(const ModalDialog&) = delete;
+
+    // Disables the owner, creates and shows the window centred, runs until
+    // EndDialog, then enables and activates the owner again and destroys the
+    // window. -1 when the window cannot be created.
+    INT_PTR DoModal();
+
+    // Only creates the window (hidden unless its template shows it), for
+    // callers that drive it by messages; the destructor destroys it.
+    bool Create();
+    HWND GetSafeHwnd() const { return m_hWnd; }
+
+    void EndDialog(INT_PTR result);
+    bool IsEnded() const { return m_bEnded; }
+
+    // What the modal loop does with each message: PreTranslateMessage, the
+    // dialog manager, then translation and dispatch.
+    void PumpMessage(MSG& msg);
+
+protected:
+    // Called once the controls exist; true lets the dialog manager put the
+    // focus on the first tab stop.
+    virtual BOOL OnInitDialog() { return TRUE; }
+    // True consumes the message: nobody else sees it.
+    virtual BOOL PreTranslateMessage(MSG& msg);
+    virtual void OnOK() { EndDialog(IDOK); }
+    virtual void OnCancel() { EndDialog(IDCANCEL); }
+    // The dialog procedure's switch; FALSE leaves the message to the
+    // default dialog processing. The base handles the accept and cancel
+    // commands.
+    virtual INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Windows' button control gives a radio button a tab stop when it becomes
+    // checked; this puts back the tab stops of the template, and only them.
+    void RestoreTemplateTabStops();
+
+    HWND m_hWnd = nullptr;
+
+private:
+    static INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    void RunModalLoop();
+    void DestroyDialogWindow();
+    bool IsOwnMessage(const MSG& msg) const;
+    // Over the owner when it is visible and not minimised, otherwise in the
+    // work area of the screen.
+    void CentreWindow();
+
+    int m_templateId;
+    HWND m_owner;
+    bool m_bEnded = false;
+    INT_PTR m_nResult = -1;
+};
+
+} // namespace tarvel::win32

@@ -1,0 +1,147 @@
+#include "tarvel_dlg.h"
+
+#include "about_dlg.h"
+#include "help_command.h"
+#include "icon_placement.h"
+#include "key_messages.h"
+#include "resource_ids.h"
+#include "system_command.h"
+#include "wide_text.h"
+#include "window_text.h"
+
+using namespace tarvel;
+using namespace tarvel::win32;
+
+// A shared icon of the program's resources, at the standard large size;
+// nothing frees it.
+CTarvelDlg::CTarvelDlg(HWND pParent)
+    : ModalDialog(IDD, pParent), m_hIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME)))
+{
+}
+
+BOOL CTarvelDlg::OnInitDialog()
+{
+    InitDialogControls();
+    AppendAboutMenuEntry();
+    SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    SelectInitialChoices();
+    RestoreTemplateTabStops();
+    return TRUE; // the focus goes to the first tab stop, field 1006
+}
+
+void CTarvelDlg::AppendAboutMenuEntry()
+{
+    const HMENU systemMenu = GetSystemMenu(m_hWnd, FALSE);
+    const std::wstring text = Wide(LoadWindowString(IDS_ABOUTBOX));
+    if (!systemMenu || text.empty())
+        return;
+    AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, text.c_str());
+}
+
+BOOL CTarvelDlg::PreTranslateMessage(MSG& msg)
+{
+    const std::optional<KeyDown> key = KeyDownOf(msg);
+    if (!key)
+        return FALSE;
+    switch (MainWindowKeyAction(*key)) {
+    case KeyAction::Swallow:
+        return TRUE;
+    case KeyAction::PressFocusedButton:
+        SendMessageW(msg.hwnd, BM_CLICK, 0, 0);
+        return TRUE;
+    case KeyAction::Accept:
+        OnOK();
+        return TRUE;
+    case KeyAction::Help:
+        OnHelp(m_window);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+INT_PTR CTarvelDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_SYSCOMMAND:
+        return OnSysCommand(static_cast<UINT>(wParam), lParam);
+    case WM_PAINT:
+        return OnPaint();
+    case WM_QUERYDRAGICON:
+        return reinterpret_cast<INT_PTR>(OnQueryDragIcon());
+    case WM_COMMAND:
+        if (OnCommand(LOWORD(wParam), HIWORD(wParam)))
+            return TRUE;
+        break;
+    }
+    return ModalDialog::HandleMessage(message, wParam, lParam);
+}
+
+BOOL CTarvelDlg::OnCommand(int id, int code)
+{
+    if (code == BN_CLICKED) {
+        switch (id) {
+        case IDC_ABOUT:
+            OnBnClickedAbout();
+            return TRUE;
+        case IDC_CALCULATE:
+            OnBnClickedCalculate();
+            return TRUE;
+        case IDC_JOB_ZERO:
+            OnBnClickedJobZero();
+            RestoreTemplateTabStops();
+            return TRUE;
+        case IDC_JOB_OTHER:
+            OnBnClickedJobOther();
+            RestoreTemplateTabStops();
+            return TRUE;
+        }
+    } else if (code == CBN_SELCHANGE) {
+        switch (id) {
+        case IDC_IED_FIRST_COMBO:
+            OnCbnSelchangeIgnoreDefenseFirst();
+            return TRUE;
+        case IDC_BOSS_FIRST_COMBO:
+            OnCbnSelchangeBossFirst();
+            return TRUE;
+        case IDC_BOSS_TRAILING_COMBO:
+            OnCbnSelchangeBossTrailing();
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL CTarvelDlg::OnSysCommand(UINT nID, LPARAM)
+{
+    if (!IsAboutSystemCommand(nID))
+        return FALSE; // move, minimise, close and the rest: the system's
+    OnBnClickedAbout();
+    return TRUE;
+}
+
+// Windows paints a minimised window's client area itself nowadays; this
+// draws the icon for a system that asks the window to.
+BOOL CTarvelDlg::OnPaint()
+{
+    if (!IsIconic(m_hWnd))
+        return FALSE;
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(m_hWnd, &paint);
+    SendMessageW(m_hWnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    RECT client;
+    GetClientRect(m_hWnd, &client);
+    const IconOrigin origin = CentredIconOrigin(client.right - client.left, client.bottom - client.top,
+                                                GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
+    DrawIcon(dc, origin.x, origin.y, m_hIcon);
+    EndPaint(m_hWnd, &paint);
+    return TRUE;
+}
+
+void CTarvelDlg::OnBnClickedAbout()
+{
+    CAboutDlg dlgAbout(m_hWnd);
+    dlgAbout.DoModal();
+}
