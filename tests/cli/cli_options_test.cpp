@@ -2,6 +2,7 @@
 // ones end with status 2, nothing on stdout and one message naming the cause.
 
 #include "cli_options.h"
+#include "double_bits.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 
 namespace {
 
+using tarvel::Bits;
 using tarvel::JobKind;
 using tarvel::PotentialLayout;
 using tarvel::PotentialLineKind;
@@ -82,6 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const CliOptions& o) { return o.inputs.dIgnoreDefense == 100.0; }},
         AcceptedCase{"IgnoreDefenseLeadingPoint", {"--ignore-defense", ".5"},
                      [](const CliOptions& o) { return o.inputs.dIgnoreDefense == 0.5; }},
+        // Read as the window reads its field: too small for a double is 0,
+        // with the sign that was written.
+        AcceptedCase{"IgnoreDefenseUnderflowIsZero", {"--ignore-defense", "1e-400"},
+                     [](const CliOptions& o) { return Bits(o.inputs.dIgnoreDefense) == Bits(0.0); }},
+        AcceptedCase{"IgnoreDefenseNegativeUnderflowIsMinusZero", {"--ignore-defense", "-1e-400"},
+                     [](const CliOptions& o) { return Bits(o.inputs.dIgnoreDefense) == Bits(-0.0); }},
         AcceptedCase{"BossFirstOffered", {"--boss-first", "30"},
                      [](const CliOptions& o) { return o.values.nBossFirstLine == 30; }},
         AcceptedCase{"BossTrailingOffered", {"--boss-trailing", "20"},
