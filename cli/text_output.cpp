@@ -5,6 +5,7 @@
 #include "printf_format.h"
 #include "result_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -17,7 +18,6 @@ constexpr const char* kItemHeadings[kItemCount] = {"무기", "보조 무기", "�
 // Position labels, padded to the same width on a terminal (a Hangul syllable
 // takes two columns).
 constexpr std::string_view kPositionLabels[kLinesPerItem] = {"선두  ", "후미 1", "후미 2"};
-constexpr int kPositionLabelColumns = 6;
 constexpr std::string_view kLabelGap = "  ";
 
 // The evaluated layout is not the best one, so its totals go without the
@@ -29,17 +29,16 @@ constexpr const char* kEvaluatedIgnoreDefenseFormat = "실질 방무 : %lf%%";
 
 constexpr std::string_view kIndent = "  ";
 
-// Appends `text` after `lead`; lines after a line feed line up under the
-// first character of `text`.
-void AppendAligned(std::string& out, std::string_view lead, int leadColumns, std::string_view text)
+// The window breaks a boss-damage line after its label; a terminal line
+// reads better whole, so each line feed and the blanks after it become one
+// blank.
+std::string OnOneLine(std::string text)
 {
-    out += lead;
-    for (const char c : text) {
-        out += c;
-        if (c == '\n')
-            out.append(static_cast<std::size_t>(leadColumns), ' ');
+    for (std::size_t feed = text.find('\n'); feed != std::string::npos; feed = text.find('\n', feed)) {
+        const std::size_t next = std::min(text.find_first_not_of(' ', feed + 1), text.size());
+        text.replace(feed, next - feed, " ");
     }
-    out += '\n';
+    return text;
 }
 
 void AppendItemLines(std::string& out, const PotentialLayout& layout, const LineValues& values)
@@ -49,11 +48,12 @@ void AppendItemLines(std::string& out, const PotentialLayout& layout, const Line
         out += kItemHeadings[item];
         out += '\n';
         for (int position = 0; position < kLinesPerItem; ++position) {
-            const std::string lead = std::string(kIndent) + std::string(kPositionLabels[position]) +
-                                     std::string(kLabelGap);
-            const int leadColumns = static_cast<int>(kIndent.size() + kLabelGap.size()) + kPositionLabelColumns;
             const PotentialLineKind kind = layout[LayoutIndex(static_cast<ItemKind>(item), position)];
-            AppendAligned(out, lead, leadColumns, FormatLineText(kind, position, values));
+            out += kIndent;
+            out += kPositionLabels[position];
+            out += kLabelGap;
+            out += OnOneLine(FormatLineText(kind, position, values));
+            out += '\n';
         }
     }
 }
