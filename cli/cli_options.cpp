@@ -68,7 +68,10 @@ struct SwitchOption {
 };
 
 constexpr SwitchOption kSwitchOptions[] = {
-    {"--json", "결과를 텍스트 대신 JSON 하나로 출력합니다", &CliOptions::bJson},
+    {"--json",
+     "결과를 텍스트 대신 JSON 하나로 출력합니다. 숫자가 아닌 대미지 상승률은 문자열로 씁니다: "
+     "잠재능력 9줄이 없을 때의 점수가 0이면 \"Infinity\", 배치의 점수까지 0이면(0/0) \"NaN\"",
+     &CliOptions::bJson},
     {"--ties", "최고 점수에 정확히 도달한 배치를 모두 방문 순서대로 함께 출력합니다", &CliOptions::bTies},
 };
 

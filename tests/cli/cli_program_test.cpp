@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -74,13 +75,53 @@ TEST(CliProgramTest, TiesOfTheDefaultsInVisitingOrder)
                               "131/113/332", "131/131/323", "131/131/332"}));
 }
 
-TEST(CliProgramTest, ZeroBaselineGivesNullGain)
+TEST(CliProgramTest, ZeroBaselineGivesInfiniteGain)
 {
     const ProgramRun run =
         RunCli({"--boss-damage", "0", "--attack", "0", "--ignore-defense", "0", "--monster-defense", "100", "--json"});
     ASSERT_EQ(run.nStatus, 0);
-    EXPECT_NE(run.stdoutText.find("\"damage_gain\": null,"), std::string::npos) << run.stdoutText;
+    EXPECT_NE(run.stdoutText.find("\"damage_gain\": \"Infinity\","), std::string::npos) << run.stdoutText;
     EXPECT_NE(run.stdoutText.find("\"baseline_score\": 0,"), std::string::npos) << run.stdoutText;
+}
+
+// With the defense fully in force the baseline scores 0, and a layout
+// without ignore-defense lines scores 0 as well: its gain is 0 / 0.
+const std::vector<std::string> kZeroOverZero = {"--ignore-defense", "0", "--monster-defense", "100", "--layout",
+                                                "121/121/222"};
+
+TEST(CliProgramTest, GainsOverAZeroBaselineAsJson)
+{
+    std::vector<std::string> arguments = kZeroOverZero;
+    arguments.push_back("--json");
+    const ProgramRun run = RunCli(arguments);
+    ASSERT_EQ(run.nStatus, 0);
+    const auto document = nlohmann::json::parse(run.stdoutText);
+    EXPECT_EQ(document.at("damage_gain"), "Infinity");
+    EXPECT_EQ(document.at("evaluated").at("damage_gain"), "NaN");
+}
+
+TEST(CliProgramTest, GainsOverAZeroBaselineAsText)
+{
+    const ProgramRun run = RunCli(kZeroOverZero);
+    ASSERT_EQ(run.nStatus, 0);
+    EXPECT_NE(run.stdoutText.find("최적 배치 131/131/332\n"
+                                  "  대미지 상승률 : 무한대 (잠재능력 9줄이 없을 때의 점수가 0)\n"),
+              std::string::npos)
+        << run.stdoutText;
+    EXPECT_NE(run.stdoutText.find("지정 배치 121/121/222\n"
+                                  "  대미지 상승률 : 정의되지 않음 (잠재능력 9줄이 없을 때와 이 배치의 점수가 모두 0)\n"),
+              std::string::npos)
+        << run.stdoutText;
+}
+
+TEST(CliProgramTest, MinusZeroKeepsItsSignThroughAJsonReader)
+{
+    // The layout adds no ignore-defense line to the -0 that was typed.
+    const ProgramRun run = RunCli({"--ignore-defense", "-0", "--layout", "121/121/222", "--json"});
+    ASSERT_EQ(run.nStatus, 0);
+    const auto ignoreDefense = nlohmann::json::parse(run.stdoutText).at("evaluated").at("ignore_defense");
+    ASSERT_TRUE(ignoreDefense.is_number()) << run.stdoutText;
+    EXPECT_TRUE(std::signbit(ignoreDefense.get<double>())) << run.stdoutText;
 }
 
 TEST(CliProgramTest, EvaluatedLayoutAgainstTheBaseline)
