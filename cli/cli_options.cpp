@@ -81,7 +81,8 @@ constexpr const char* kProgramDescription =
     "보여 줍니다. 같은 점수의 배치가 여럿이면 가장 나중에 방문한 배치를 고릅니다.\n";
 
 constexpr const char* kFooter = "예: tarvel-cli --boss-damage 200 --attack 50 --ignore-defense 85 --job zero\n"
-                                "잘못된 인수는 오류 메시지와 함께 종료 상태 2로 끝납니다.";
+                                "잘못된 인수는 오류 메시지와 함께 종료 상태 2로 끝납니다.\n"
+                                "출력을 끝까지 쓰지 못하면 종료 상태 1로 끝납니다.";
 
 // "(0~2000, 기본값 0)" and the like, from the row and the defaults.
 std::string AllowedAndDefault(const ValueOption& option, CliOptions defaults)

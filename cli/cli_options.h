@@ -24,9 +24,9 @@ struct CliOptions {
 // Exit status of a command line that cannot be used.
 inline constexpr int kUsageErrorStatus = 2;
 
-// Leave without calculating: --help and --version (status 0, text on
-// stdout) or a refused argument (status kUsageErrorStatus, one message on
-// stderr, nothing on stdout).
+// What to write and the status to end with: --help and --version (status 0,
+// text on stdout), a refused argument (status kUsageErrorStatus, one message
+// on stderr, nothing on stdout), or the report of a calculation (status 0).
 struct CliExit {
     int nStatus = 0;
     std::string stdoutText;

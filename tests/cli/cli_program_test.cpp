@@ -156,6 +156,37 @@ TEST(CliProgramTest, UnknownOptionExitsWithTwoAndNothingOnStdout)
     EXPECT_NE(run.stderrText.find("알 수 없는 인수"), std::string::npos) << run.stderrText;
 }
 
+// Output that does not reach its stream whole ends the program with status
+// 1, whatever it was about to end with.
+struct FullStreamCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    ProgramOutputFiles files;
+    std::string stderrText; // of a run whose stderr is collected
+};
+
+class FullStreamTest : public testing::TestWithParam<FullStreamCase> {};
+
+TEST_P(FullStreamTest, ExitsWithOne)
+{
+    const ProgramRun run = RunProgram(TARVEL_CLI_PATH, GetParam().arguments, {}, GetParam().files);
+    EXPECT_EQ(run.nStatus, 1);
+    EXPECT_EQ(run.stderrText, GetParam().stderrText);
+}
+
+const ProgramOutputFiles kFullStdout = {"/dev/full", ""};
+const ProgramOutputFiles kFullStderr = {"", "/dev/full"};
+const std::string kStdoutFailure = "tarvel-cli: 결과를 표준 출력에 쓸 수 없습니다.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, FullStreamTest,
+    testing::Values(FullStreamCase{"HelpOnFullStdout", {"--help"}, kFullStdout, kStdoutFailure},
+                    FullStreamCase{"VersionOnFullStdout", {"--version"}, kFullStdout, kStdoutFailure},
+                    FullStreamCase{"TextReportOnFullStdout", {}, kFullStdout, kStdoutFailure},
+                    FullStreamCase{"JsonReportOnFullStdout", {"--json", "--ties"}, kFullStdout, kStdoutFailure},
+                    FullStreamCase{"RefusalOnFullStderr", {"--attack", "x"}, kFullStderr, ""}),
+    [](const testing::TestParamInfo<FullStreamCase>& info) { return info.param.name; });
+
 TEST(CliProgramTest, GermanLocaleInTheEnvironmentChangesNothing)
 {
     const std::vector<std::vector<std::string>> commandLines = {
