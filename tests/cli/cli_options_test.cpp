@@ -112,6 +112,21 @@ INSTANTIATE_TEST_SUITE_P(
                      }}),
     [](const testing::TestParamInfo<AcceptedCase>& info) { return info.param.name; });
 
+// The exit of a command line that must be refused, after checking what
+// every refusal shares: status 2 and nothing on stdout.
+CliExit Refusal(const std::vector<std::string>& arguments)
+{
+    const auto parsed = ParseCommandLine(arguments);
+    if (!std::holds_alternative<CliExit>(parsed)) {
+        ADD_FAILURE() << "accepted";
+        return {};
+    }
+    const CliExit& exit = std::get<CliExit>(parsed);
+    EXPECT_EQ(exit.nStatus, 2);
+    EXPECT_EQ(exit.stdoutText, "");
+    return exit;
+}
+
 struct RefusedCase {
     const char* name;
     std::vector<std::string> arguments;
@@ -122,11 +137,7 @@ class RefusedArgumentsTest : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedArgumentsTest, ExitsWithStatusTwoAndOneMessage)
 {
-    const auto parsed = ParseCommandLine(GetParam().arguments);
-    ASSERT_TRUE(std::holds_alternative<CliExit>(parsed));
-    const CliExit& exit = std::get<CliExit>(parsed);
-    EXPECT_EQ(exit.nStatus, 2);
-    EXPECT_EQ(exit.stdoutText, "");
+    const CliExit exit = Refusal(GetParam().arguments);
     for (const std::string& part : GetParam().mentions)
         EXPECT_NE(exit.stderrText.find(part), std::string::npos) << exit.stderrText << " lacks " << part;
     // One message: a single line.
@@ -175,131 +186,105 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"ValueOnSwitch", {"--json=yes"}, {"--json", "값을 붙일 수 없습니다"}}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
+// Refusals whose message is known to the letter.
+struct RefusalCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string message; // without the program name and the line feed
+};
+
+class RefusalMessageTest : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusalMessageTest, IsTheOnlyOutput)
+{
+    EXPECT_EQ(Refusal(GetParam().arguments).stderrText, "tarvel-cli: " + GetParam().message + "\n");
+}
+
+std::string NoValueAllowed(const std::string& option)
+{
+    return option + " 옵션에는 값을 붙일 수 없습니다.";
+}
+
 // Options without a value take none: every attached value is refused with
 // the same message, naming the option as written.
-struct AttachedValueCase {
-    const char* name;
-    std::vector<std::string> arguments;
-    std::string option;
-};
-
-class AttachedValueTest : public testing::TestWithParam<AttachedValueCase> {};
-
-TEST_P(AttachedValueTest, IsRefused)
-{
-    const auto parsed = ParseCommandLine(GetParam().arguments);
-    ASSERT_TRUE(std::holds_alternative<CliExit>(parsed));
-    const CliExit& exit = std::get<CliExit>(parsed);
-    EXPECT_EQ(exit.nStatus, 2);
-    EXPECT_EQ(exit.stdoutText, "");
-    EXPECT_EQ(exit.stderrText, "tarvel-cli: " + GetParam().option + " 옵션에는 값을 붙일 수 없습니다.\n");
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Values, AttachedValueTest,
-    testing::Values(AttachedValueCase{"JsonTrue", {"--json=true"}, "--json"},
-                    AttachedValueCase{"JsonFalse", {"--json=false"}, "--json"},
-                    AttachedValueCase{"JsonOne", {"--json=1"}, "--json"},
-                    AttachedValueCase{"JsonEmpty", {"--json="}, "--json"},
-                    AttachedValueCase{"TiesTrue", {"--ties=true"}, "--ties"},
-                    AttachedValueCase{"HelpOne", {"--help=1"}, "--help"},
-                    AttachedValueCase{"ShortHelpWithLetter", {"-hx"}, "-h"},
-                    AttachedValueCase{"VersionEmpty", {"--version="}, "--version"},
-                    AttachedValueCase{"AfterValidOptions", {"--attack", "5", "--ties=1"}, "--ties"}),
-    [](const testing::TestParamInfo<AttachedValueCase>& info) { return info.param.name; });
-
-// The message is about the first argument on the command line that is wrong,
-// and about what is wrong with it.
-struct FirstFaultCase {
-    const char* name;
-    std::vector<std::string> arguments;
-    std::string message;
-};
-
-class FirstFaultTest : public testing::TestWithParam<FirstFaultCase> {};
-
-TEST_P(FirstFaultTest, IsReported)
-{
-    const auto parsed = ParseCommandLine(GetParam().arguments);
-    ASSERT_TRUE(std::holds_alternative<CliExit>(parsed));
-    const CliExit& exit = std::get<CliExit>(parsed);
-    EXPECT_EQ(exit.nStatus, 2);
-    EXPECT_EQ(exit.stdoutText, "");
-    EXPECT_EQ(exit.stderrText, "tarvel-cli: " + GetParam().message + "\n");
-}
+    AttachedValues, RefusalMessageTest,
+    testing::Values(RefusalCase{"JsonTrue", {"--json=true"}, NoValueAllowed("--json")},
+                    RefusalCase{"JsonFalse", {"--json=false"}, NoValueAllowed("--json")},
+                    RefusalCase{"JsonOne", {"--json=1"}, NoValueAllowed("--json")},
+                    RefusalCase{"JsonEmpty", {"--json="}, NoValueAllowed("--json")},
+                    RefusalCase{"TiesTrue", {"--ties=true"}, NoValueAllowed("--ties")},
+                    RefusalCase{"HelpOne", {"--help=1"}, NoValueAllowed("--help")},
+                    RefusalCase{"ShortHelpWithLetter", {"-hx"}, NoValueAllowed("-h")},
+                    RefusalCase{"VersionEmpty", {"--version="}, NoValueAllowed("--version")},
+                    RefusalCase{"AfterValidOptions", {"--attack", "5", "--ties=1"}, NoValueAllowed("--ties")}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 const std::string kBadAttack = "--attack 값 \"x\": 정수를 입력하십시오.";
 const std::string kBadJob = "--job 값 \"hero\": zero(제로)와 other(그 외 직업) 중 하나를 입력하십시오.";
 const std::string kUnknownBogus = "알 수 없는 인수입니다: \"--bogus\". 사용법은 --help로 볼 수 있습니다.";
 
+// The message is about the first argument on the command line that is wrong,
+// and about what is wrong with it.
 INSTANTIATE_TEST_SUITE_P(
-    Values, FirstFaultTest,
+    FirstFaults, RefusalMessageTest,
     testing::Values(
         // After an option that takes a value, any argument not beginning
         // with "--" is that value.
-        FirstFaultCase{"NegativeInfinityIsAValue", {"--ignore-defense", "-inf"},
+        RefusalCase{"NegativeInfinityIsAValue", {"--ignore-defense", "-inf"},
                        "--ignore-defense 값 \"-inf\": 0에서 100 사이의 숫자를 입력하십시오."},
-        FirstFaultCase{"ShortHelpAfterValueOptionIsItsValue", {"--attack", "-h"},
+        RefusalCase{"ShortHelpAfterValueOptionIsItsValue", {"--attack", "-h"},
                        "--attack 값 \"-h\": 정수를 입력하십시오."},
-        FirstFaultCase{"DoubleDashIsNoValue", {"--attack", "--", "5"}, "--attack 옵션에 값이 없습니다."},
-        FirstFaultCase{"ArgumentAfterDoubleDash", {"--json", "--", "5"},
+        RefusalCase{"DoubleDashIsNoValue", {"--attack", "--", "5"}, "--attack 옵션에 값이 없습니다."},
+        RefusalCase{"ArgumentAfterDoubleDash", {"--json", "--", "5"},
                        "알 수 없는 인수입니다: \"5\". 사용법은 --help로 볼 수 있습니다."},
-        FirstFaultCase{"JobBeforeAttack", {"--job", "hero", "--attack", "x"}, kBadJob},
-        FirstFaultCase{"AttackBeforeJob", {"--attack", "x", "--job", "hero"}, kBadAttack},
-        FirstFaultCase{"BadValueBeforeUnknown", {"--attack", "x", "--bogus"}, kBadAttack},
-        FirstFaultCase{"UnknownBeforeBadValue", {"--bogus", "--attack", "x"}, kUnknownBogus},
-        FirstFaultCase{"BadValueBeforeMissingValue", {"--attack", "x", "--boss-damage"}, kBadAttack},
-        FirstFaultCase{"BadValueBeforeValueOnSwitch", {"--attack", "x", "--json=1"}, kBadAttack},
-        FirstFaultCase{"BadValueBeforeRepeat", {"--monster-defense", "5000", "--attack", "1", "--attack", "2"},
+        RefusalCase{"JobBeforeAttack", {"--job", "hero", "--attack", "x"}, kBadJob},
+        RefusalCase{"AttackBeforeJob", {"--attack", "x", "--job", "hero"}, kBadAttack},
+        RefusalCase{"BadValueBeforeUnknown", {"--attack", "x", "--bogus"}, kBadAttack},
+        RefusalCase{"UnknownBeforeBadValue", {"--bogus", "--attack", "x"}, kUnknownBogus},
+        RefusalCase{"BadValueBeforeMissingValue", {"--attack", "x", "--boss-damage"}, kBadAttack},
+        RefusalCase{"BadValueBeforeValueOnSwitch", {"--attack", "x", "--json=1"}, kBadAttack},
+        RefusalCase{"BadValueBeforeRepeat", {"--monster-defense", "5000", "--attack", "1", "--attack", "2"},
                        "--monster-defense 값 \"5000\": 0에서 1000 사이의 정수를 입력하십시오."},
         // The layout is checked against the job wherever --job stands.
-        FirstFaultCase{"LayoutBeforeTheJobItBreaks", {"--layout", "131/121/322", "--attack", "x", "--job", "zero"},
+        RefusalCase{"LayoutBeforeTheJobItBreaks", {"--layout", "131/121/322", "--attack", "x", "--job", "zero"},
                        "--layout 값 \"131/121/322\": 제로의 보조 무기는 무기와 같은 옵션이어야 합니다."},
-        FirstFaultCase{"LayoutBeforeARefusedJob", {"--layout", "131/121/322", "--job", "hero"}, kBadJob}),
-    [](const testing::TestParamInfo<FirstFaultCase>& info) { return info.param.name; });
+        RefusalCase{"LayoutBeforeARefusedJob", {"--layout", "131/121/322", "--job", "hero"}, kBadJob}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
-// --help and --version act only on a command line without faults; the first
-// of them on the command line wins.
-enum class Outcome { Help, Version, Refused };
+// --help and --version act only on a command line without faults ...
+INSTANTIATE_TEST_SUITE_P(
+    LeaveOptionsWithFaults, RefusalMessageTest,
+    testing::Values(RefusalCase{"VersionBeforeUnknown", {"--version", "--bogus"}, kUnknownBogus},
+                    RefusalCase{"HelpAfterUnknown", {"--bogus", "--help"}, kUnknownBogus},
+                    RefusalCase{"HelpWithBadValue", {"--help", "--attack", "5000"},
+                                "--attack 값 \"5000\": 0에서 1000 사이의 정수를 입력하십시오."}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
+// ... and on one without faults the first of them prints as if alone.
 struct LeaveCase {
     const char* name;
     std::vector<std::string> arguments;
-    Outcome outcome;
+    const char* winner;
 };
 
 class LeaveOptionsTest : public testing::TestWithParam<LeaveCase> {};
 
-TEST_P(LeaveOptionsTest, ActOnlyOnAValidCommandLine)
+TEST_P(LeaveOptionsTest, FirstOnePrintsAsIfAlone)
 {
     const auto parsed = ParseCommandLine(GetParam().arguments);
     ASSERT_TRUE(std::holds_alternative<CliExit>(parsed));
     const CliExit& exit = std::get<CliExit>(parsed);
-    switch (GetParam().outcome) {
-    case Outcome::Help:
-        EXPECT_EQ(exit.nStatus, 0);
-        EXPECT_EQ(exit.stdoutText, std::get<CliExit>(ParseCommandLine({"--help"})).stdoutText);
-        break;
-    case Outcome::Version:
-        EXPECT_EQ(exit.nStatus, 0);
-        EXPECT_EQ(exit.stdoutText, "1.0.0.1\n");
-        break;
-    case Outcome::Refused:
-        EXPECT_EQ(exit.nStatus, 2);
-        EXPECT_EQ(exit.stdoutText, "");
-        EXPECT_NE(exit.stderrText, "");
-        break;
-    }
+    EXPECT_EQ(exit.nStatus, 0);
+    EXPECT_EQ(exit.stdoutText, std::get<CliExit>(ParseCommandLine({GetParam().winner})).stdoutText);
+    EXPECT_EQ(exit.stderrText, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, LeaveOptionsTest,
-    testing::Values(LeaveCase{"VersionBeforeUnknown", {"--version", "--bogus"}, Outcome::Refused},
-                    LeaveCase{"HelpAfterUnknown", {"--bogus", "--help"}, Outcome::Refused},
-                    LeaveCase{"HelpWithBadValue", {"--help", "--attack", "5000"}, Outcome::Refused},
-                    LeaveCase{"ShortHelpWithValidOptions", {"--attack", "5", "--json", "-h"}, Outcome::Help},
-                    LeaveCase{"HelpBeforeVersion", {"--help", "--version"}, Outcome::Help},
-                    LeaveCase{"VersionBeforeHelp", {"--ties", "--version", "--help"}, Outcome::Version}),
+    testing::Values(LeaveCase{"ShortHelpAfterValidOptions", {"--attack", "5", "--json", "-h"}, "--help"},
+                    LeaveCase{"HelpBeforeVersion", {"--help", "--version"}, "--help"},
+                    LeaveCase{"VersionBeforeHelp", {"--ties", "--version", "--help"}, "--version"}),
     [](const testing::TestParamInfo<LeaveCase>& info) { return info.param.name; });
 
 TEST(CliOptionsTest, VersionIsTheProjectVersion)
