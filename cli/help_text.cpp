@@ -74,8 +74,11 @@ std::string HelpText()
             app.set_version_flag(FlagNames(flag), std::string(TARVEL_VERSION), flag.description);
     }
     const CliOptions defaults;
-    for (const ValueOption& row : ValueOptions())
-        app.add_option(row.name)->description(row.description + AllowedAndDefault(row, defaults))->type_name(row.typeName);
+    for (const ValueOption& row : ValueOptions()) {
+        app.add_option(row.name)
+            ->description(row.description + AllowedAndDefault(row, defaults))
+            ->type_name(row.typeName);
+    }
     for (const FlagOption& flag : FlagOptions()) {
         if (flag.action == FlagAction::Set)
             app.add_flag(FlagNames(flag))->description(flag.description);

@@ -232,12 +232,12 @@ INSTANTIATE_TEST_SUITE_P(
         // After an option that takes a value, any argument not beginning
         // with "--" is that value.
         RefusalCase{"NegativeInfinityIsAValue", {"--ignore-defense", "-inf"},
-                       "--ignore-defense 값 \"-inf\": 0에서 100 사이의 숫자를 입력하십시오."},
+                    "--ignore-defense 값 \"-inf\": 0에서 100 사이의 숫자를 입력하십시오."},
         RefusalCase{"ShortHelpAfterValueOptionIsItsValue", {"--attack", "-h"},
-                       "--attack 값 \"-h\": 정수를 입력하십시오."},
+                    "--attack 값 \"-h\": 정수를 입력하십시오."},
         RefusalCase{"DoubleDashIsNoValue", {"--attack", "--", "5"}, "--attack 옵션에 값이 없습니다."},
         RefusalCase{"ArgumentAfterDoubleDash", {"--json", "--", "5"},
-                       "알 수 없는 인수입니다: \"5\". 사용법은 --help로 볼 수 있습니다."},
+                    "알 수 없는 인수입니다: \"5\". 사용법은 --help로 볼 수 있습니다."},
         RefusalCase{"JobBeforeAttack", {"--job", "hero", "--attack", "x"}, kBadJob},
         RefusalCase{"AttackBeforeJob", {"--attack", "x", "--job", "hero"}, kBadAttack},
         RefusalCase{"BadValueBeforeUnknown", {"--attack", "x", "--bogus"}, kBadAttack},
@@ -245,10 +245,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"BadValueBeforeMissingValue", {"--attack", "x", "--boss-damage"}, kBadAttack},
         RefusalCase{"BadValueBeforeValueOnSwitch", {"--attack", "x", "--json=1"}, kBadAttack},
         RefusalCase{"BadValueBeforeRepeat", {"--monster-defense", "5000", "--attack", "1", "--attack", "2"},
-                       "--monster-defense 값 \"5000\": 0에서 1000 사이의 정수를 입력하십시오."},
+                    "--monster-defense 값 \"5000\": 0에서 1000 사이의 정수를 입력하십시오."},
         // The layout is checked against the job wherever --job stands.
         RefusalCase{"LayoutBeforeTheJobItBreaks", {"--layout", "131/121/322", "--attack", "x", "--job", "zero"},
-                       "--layout 값 \"131/121/322\": 제로의 보조 무기는 무기와 같은 옵션이어야 합니다."},
+                    "--layout 값 \"131/121/322\": 제로의 보조 무기는 무기와 같은 옵션이어야 합니다."},
         RefusalCase{"LayoutBeforeARefusedJob", {"--layout", "131/121/322", "--job", "hero"}, kBadJob}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
