@@ -1,6 +1,7 @@
 #pragma once
-// The command line of tarvel-cli: which options exist, and turning the
-// arguments into what to calculate, or into what to print and exit with.
+// The command line of tarvel-cli: turning the arguments into what to
+// calculate, or into what to print and exit with. The options are listed in
+// option_table.h, the rules of reading them in argument_split.h.
 
 #include "layout_search.h"
 #include "potential_layout.h"
@@ -24,9 +25,9 @@ struct CliOptions {
 // Exit status of a command line that cannot be used.
 inline constexpr int kUsageErrorStatus = 2;
 
-// Leave without calculating: --help and --version (status 0, text on
-// stdout) or a refused argument (status kUsageErrorStatus, one message on
-// stderr, nothing on stdout).
+// What to write and the status to end with: --help and --version (status 0,
+// text on stdout), a refused argument (status kUsageErrorStatus, one message
+// on stderr, nothing on stdout), or the report of a calculation (status 0).
 struct CliExit {
     int nStatus = 0;
     std::string stdoutText;
@@ -35,7 +36,9 @@ struct CliExit {
 
 using ParsedCommandLine = std::variant<CliOptions, CliExit>;
 
-// `arguments` excludes the program name.
+// `arguments` excludes the program name. A command line with faults is
+// refused with the one of its earliest argument, even if it asks for --help
+// or --version; otherwise the first of those two on it is printed.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 } // namespace tarvel::cli

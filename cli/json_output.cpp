@@ -15,6 +15,20 @@ namespace {
 // Keys keep the order they are added in.
 using Json = nlohmann::ordered_json;
 
+// A double as JSON text. JSON numbers hold no infinity and no NaN, so those
+// are written as the strings "Infinity", "-Infinity" and "NaN"; -0 becomes
+// "-0.0", since readers take "-0" for the integer 0 and drop the sign.
+std::string DoubleText(double value)
+{
+    if (std::isnan(value))
+        return "\"NaN\"";
+    if (std::isinf(value))
+        return value > 0.0 ? "\"Infinity\"" : "\"-Infinity\"";
+    if (value == 0.0 && std::signbit(value))
+        return "-0.0";
+    return WriteShortest(value);
+}
+
 // nlohmann::json::dump writes doubles with its own Grisu2 digits and keeps a
 // ".0" on integral values ("10000000.0" where std::to_chars gives "1e+07"),
 // and its float formatting cannot be swapped out. So nlohmann builds the
@@ -55,8 +69,7 @@ void Write(std::string& out, const Json& value, int depth)
         newline(depth);
         out += ']';
     } else if (value.is_number_float()) {
-        const double number = value.get<double>();
-        out += std::isfinite(number) ? WriteShortest(number) : "null";
+        out += DoubleText(value.get<double>());
     } else {
         out += value.dump();
     }

@@ -1,7 +1,9 @@
 #pragma once
 // The report as one JSON object. Doubles are written in the shortest form
-// that reads back to the same bits; a non-finite value (the gain over a zero
-// baseline) is written as null.
+// that reads back to the same bits, -0 as "-0.0" so that it keeps its sign.
+// JSON has no number for infinity or NaN: they are written as the strings
+// "Infinity", "-Infinity" and "NaN". The gain over a zero baseline is
+// "Infinity", that of a zero score over it (0 / 0) "NaN".
 
 #include "cli_report.h"
 

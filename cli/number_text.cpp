@@ -1,5 +1,8 @@
 #include "number_text.h"
 
+#include "field_text.h"
+
+#include <algorithm>
 #include <charconv>
 #include <system_error>
 
@@ -7,31 +10,43 @@ namespace tarvel::cli {
 
 namespace {
 
-template <class T, class... Format>
-NumberText<T> ReadWhole(std::string_view text, Format... format)
+bool IsWholeNumberText(std::string_view text)
 {
-    NumberText<T> read;
+    if (text.starts_with('-'))
+        text.remove_prefix(1);
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The whole text matches <charconv>'s pattern of a double. Only the match is
+// used: from_chars refuses what underflows or overflows, the window does not.
+bool IsDecimalText(std::string_view text)
+{
+    double ignored = 0.0;
     const char* const end = text.data() + text.size();
-    const auto [ptr, error] = std::from_chars(text.data(), end, read.value, format...);
-    if (ptr != end || error == std::errc::invalid_argument)
-        read.status = NumberTextStatus::NotANumber;
-    else if (error == std::errc::result_out_of_range)
-        read.status = NumberTextStatus::TooLarge;
-    else
-        read.status = NumberTextStatus::Number;
-    return read;
+    const auto [ptr, error] = std::from_chars(text.data(), end, ignored, std::chars_format::general);
+    return error != std::errc::invalid_argument && ptr == end;
+}
+
+// Both patterns above allow ASCII only, which widens unchanged.
+std::u16string FieldText(std::string_view ascii)
+{
+    return {ascii.begin(), ascii.end()};
 }
 
 } // namespace
 
-NumberText<std::int32_t> ReadWholeNumber(std::string_view text)
+std::optional<std::int32_t> ReadWholeNumber(std::string_view text)
 {
-    return ReadWhole<std::int32_t>(text);
+    if (!IsWholeNumberText(text))
+        return std::nullopt;
+    return ParseIntegerField(FieldText(text));
 }
 
-NumberText<double> ReadDecimal(std::string_view text)
+std::optional<double> ReadDecimal(std::string_view text)
 {
-    return ReadWhole<double>(text, std::chars_format::general);
+    if (!IsDecimalText(text))
+        return std::nullopt;
+    return ParseRealField(FieldText(text));
 }
 
 std::string WriteShortest(double value)

@@ -1,34 +1,28 @@
 #pragma once
-// Number text read from and written to the command line. Everything goes
+// Number text read from and written to the command line. An argument counts
+// as a number only when all of it is one; its value is then read exactly as
+// the window reads the same text in its edit fields. Written numbers go
 // through <charconv>, so "." is the decimal point and no grouping is used
 // whatever the C locale says.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace tarvel::cli {
 
-enum class NumberTextStatus {
-    Number,     // the whole text is one number that fits the type
-    NotANumber, // empty, a sign "+", blanks, trailing characters, ...
-    TooLarge,   // a number, but beyond what the type holds
-};
+// Optional "-" and decimal digits, nothing else. Beyond 32 bits the value is
+// the nearest 32-bit limit, as in the window.
+std::optional<std::int32_t> ReadWholeNumber(std::string_view text);
 
-template <class T>
-struct NumberText {
-    NumberTextStatus status = NumberTextStatus::NotANumber;
-    T value{};
-};
-
-// Optional "-" and decimal digits, nothing else.
-NumberText<std::int32_t> ReadWholeNumber(std::string_view text);
-
-// Decimal number with optional fraction and exponent ("66.67", "1e2"), or
-// the words inf and nan, which are numbers here and left to the range check.
-// No hexadecimal forms.
-NumberText<double> ReadDecimal(std::string_view text);
+// Optional "-", then a decimal number with optional fraction and exponent
+// ("66.67", "1e2", ".5") or one of the words inf, infinity and nan, which are
+// numbers here and left to the range check. No hexadecimal forms. As in the
+// window, a magnitude beyond the double range is infinity and one too small
+// for it is zero.
+std::optional<double> ReadDecimal(std::string_view text);
 
 // Shortest text that reads back to the same double, e.g. "66.67", "1e+07".
 // Only for finite values.

@@ -6,6 +6,7 @@
 #include "string_table.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace tarvel::cli {
@@ -42,35 +43,33 @@ constexpr std::pair<std::string_view, JobKind> kJobNames[] = {
 std::int32_t CheckWholeNumber(std::string_view option, std::string_view text, std::int32_t nMin,
                               std::int32_t nMax)
 {
-    const NumberText<std::int32_t> read = ReadWholeNumber(text);
-    if (read.status == NumberTextStatus::NotANumber)
+    const std::optional<std::int32_t> read = ReadWholeNumber(text);
+    if (!read)
         Reject(option, text, LoadStringText(IDP_PARSE_INT));
-    if (read.status == NumberTextStatus::TooLarge || read.value < nMin || read.value > nMax)
+    if (*read < nMin || *read > nMax)
         Reject(option, text,
                FormatRangeMessage(LoadStringText(IDP_PARSE_INT_RANGE), WriteWholeNumber(nMin), WriteWholeNumber(nMax)));
-    return read.value;
+    return *read;
 }
 
 double CheckDecimal(std::string_view option, std::string_view text, double dMin, double dMax)
 {
-    const NumberText<double> read = ReadDecimal(text);
-    if (read.status == NumberTextStatus::NotANumber)
+    const std::optional<double> read = ReadDecimal(text);
+    if (!read)
         Reject(option, text, LoadStringText(IDP_PARSE_REAL));
     // Written so that nan fails as well.
-    if (read.status == NumberTextStatus::TooLarge || !(read.value >= dMin && read.value <= dMax))
+    if (!(*read >= dMin && *read <= dMax))
         Reject(option, text,
                FormatRangeMessage(LoadStringText(IDP_PARSE_REAL_RANGE), WriteShortest(dMin), WriteShortest(dMax)));
-    return read.value;
+    return *read;
 }
 
 std::int32_t CheckChoice(std::string_view option, std::string_view text, std::span<const std::int32_t> offered)
 {
-    const NumberText<std::int32_t> read = ReadWholeNumber(text);
-    if (read.status == NumberTextStatus::Number) {
-        for (const std::int32_t value : offered) {
-            if (read.value == value)
-                return value;
-        }
+    const std::optional<std::int32_t> read = ReadWholeNumber(text);
+    for (const std::int32_t value : offered) {
+        if (read == value)
+            return value;
     }
     Reject(option, text, WriteWholeNumbers(offered) + " 중 하나를 입력하십시오.");
 }

@@ -5,6 +5,8 @@
 #include "printf_format.h"
 #include "result_text.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -14,10 +16,12 @@ namespace {
 
 constexpr const char* kItemHeadings[kItemCount] = {"무기", "보조 무기", "엠블렘"};
 
+// FormatResultTexts gives the gain first.
+constexpr std::size_t kGainTextIndex = 0;
+
 // Position labels, padded to the same width on a terminal (a Hangul syllable
 // takes two columns).
 constexpr std::string_view kPositionLabels[kLinesPerItem] = {"선두  ", "후미 1", "후미 2"};
-constexpr int kPositionLabelColumns = 6;
 constexpr std::string_view kLabelGap = "  ";
 
 // The evaluated layout is not the best one, so its totals go without the
@@ -29,17 +33,34 @@ constexpr const char* kEvaluatedIgnoreDefenseFormat = "실질 방무 : %lf%%";
 
 constexpr std::string_view kIndent = "  ";
 
-// Appends `text` after `lead`; lines after a line feed line up under the
-// first character of `text`.
-void AppendAligned(std::string& out, std::string_view lead, int leadColumns, std::string_view text)
+// What a gain that is no number means, in place of printf's "inf" and "nan".
+// Scores are never negative, so an infinite gain is +infinity.
+constexpr std::string_view kInfiniteGain = "무한대 (잠재능력 9줄이 없을 때의 점수가 0)";
+constexpr std::string_view kUndefinedGain = "정의되지 않음 (잠재능력 9줄이 없을 때와 이 배치의 점수가 모두 0)";
+constexpr std::string_view kLabelEnd = " : ";
+
+// The window's gain text, or for a gain that is no number its label followed
+// by what the gain means.
+std::string ReadableGainText(std::string text, double gain)
 {
-    out += lead;
-    for (const char c : text) {
-        out += c;
-        if (c == '\n')
-            out.append(static_cast<std::size_t>(leadColumns), ' ');
+    if (std::isfinite(gain))
+        return text;
+    const std::size_t label = text.find(kLabelEnd);
+    text.resize(label == std::string::npos ? 0 : label + kLabelEnd.size());
+    text += std::isnan(gain) ? kUndefinedGain : kInfiniteGain;
+    return text;
+}
+
+// The window breaks a boss-damage line after its label; a terminal line
+// reads better whole, so each line feed and the blanks after it become one
+// blank.
+std::string OnOneLine(std::string text)
+{
+    for (std::size_t feed = text.find('\n'); feed != std::string::npos; feed = text.find('\n', feed)) {
+        const std::size_t next = std::min(text.find_first_not_of(' ', feed + 1), text.size());
+        text.replace(feed, next - feed, " ");
     }
-    out += '\n';
+    return text;
 }
 
 void AppendItemLines(std::string& out, const PotentialLayout& layout, const LineValues& values)
@@ -49,11 +70,12 @@ void AppendItemLines(std::string& out, const PotentialLayout& layout, const Line
         out += kItemHeadings[item];
         out += '\n';
         for (int position = 0; position < kLinesPerItem; ++position) {
-            const std::string lead = std::string(kIndent) + std::string(kPositionLabels[position]) +
-                                     std::string(kLabelGap);
-            const int leadColumns = static_cast<int>(kIndent.size() + kLabelGap.size()) + kPositionLabelColumns;
             const PotentialLineKind kind = layout[LayoutIndex(static_cast<ItemKind>(item), position)];
-            AppendAligned(out, lead, leadColumns, FormatLineText(kind, position, values));
+            out += kIndent;
+            out += kPositionLabels[position];
+            out += kLabelGap;
+            out += OnOneLine(FormatLineText(kind, position, values));
+            out += '\n';
         }
     }
 }
@@ -70,7 +92,9 @@ void AppendIndented(std::string& out, std::string_view text)
 std::string FormatTextReport(const CliReport& report, const LineValues& values)
 {
     std::string out = "최적 배치 " + FormatLayout(report.result.aBestLayout) + "\n";
-    for (const std::string& text : FormatResultTexts(report.result))
+    ResultTexts texts = FormatResultTexts(report.result);
+    texts[kGainTextIndex] = ReadableGainText(texts[kGainTextIndex], report.result.dDamageGain);
+    for (const std::string& text : texts)
         AppendIndented(out, text);
     AppendItemLines(out, report.result.aBestLayout, values);
 
@@ -84,7 +108,8 @@ std::string FormatTextReport(const CliReport& report, const LineValues& values)
     if (report.evaluated) {
         const EvaluatedLayout& evaluated = *report.evaluated;
         out += "\n지정 배치 " + FormatLayout(evaluated.aLayout) + "\n";
-        AppendIndented(out, FormatPrintf(kEvaluatedGainFormat, {evaluated.dDamageGain}));
+        AppendIndented(out, ReadableGainText(FormatPrintf(kEvaluatedGainFormat, {evaluated.dDamageGain}),
+                                             evaluated.dDamageGain));
         AppendIndented(out, FormatPrintf(kEvaluatedBossFormat, {evaluated.evaluation.nBossDamage}));
         AppendIndented(out, FormatPrintf(kEvaluatedAttackFormat, {evaluated.evaluation.nAttackPercent}));
         AppendIndented(out, FormatPrintf(kEvaluatedIgnoreDefenseFormat, {evaluated.evaluation.dIgnoreDefense}));

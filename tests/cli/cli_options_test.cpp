@@ -2,6 +2,7 @@
 // ones end with status 2, nothing on stdout and one message naming the cause.
 
 #include "cli_options.h"
+#include "double_bits.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 
 namespace {
 
+using tarvel::Bits;
 using tarvel::JobKind;
 using tarvel::PotentialLayout;
 using tarvel::PotentialLineKind;
@@ -82,6 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const CliOptions& o) { return o.inputs.dIgnoreDefense == 100.0; }},
         AcceptedCase{"IgnoreDefenseLeadingPoint", {"--ignore-defense", ".5"},
                      [](const CliOptions& o) { return o.inputs.dIgnoreDefense == 0.5; }},
+        // Read as the window reads its field: too small for a double is 0,
+        // with the sign that was written.
+        AcceptedCase{"IgnoreDefenseUnderflowIsZero", {"--ignore-defense", "1e-400"},
+                     [](const CliOptions& o) { return Bits(o.inputs.dIgnoreDefense) == Bits(0.0); }},
+        AcceptedCase{"IgnoreDefenseNegativeUnderflowIsMinusZero", {"--ignore-defense", "-1e-400"},
+                     [](const CliOptions& o) { return Bits(o.inputs.dIgnoreDefense) == Bits(-0.0); }},
         AcceptedCase{"BossFirstOffered", {"--boss-first", "30"},
                      [](const CliOptions& o) { return o.values.nBossFirstLine == 30; }},
         AcceptedCase{"BossTrailingOffered", {"--boss-trailing", "20"},
@@ -104,6 +112,21 @@ INSTANTIATE_TEST_SUITE_P(
                      }}),
     [](const testing::TestParamInfo<AcceptedCase>& info) { return info.param.name; });
 
+// The exit of a command line that must be refused, after checking what
+// every refusal shares: status 2 and nothing on stdout.
+CliExit Refusal(const std::vector<std::string>& arguments)
+{
+    const auto parsed = ParseCommandLine(arguments);
+    if (!std::holds_alternative<CliExit>(parsed)) {
+        ADD_FAILURE() << "accepted";
+        return {};
+    }
+    const CliExit& exit = std::get<CliExit>(parsed);
+    EXPECT_EQ(exit.nStatus, 2);
+    EXPECT_EQ(exit.stdoutText, "");
+    return exit;
+}
+
 struct RefusedCase {
     const char* name;
     std::vector<std::string> arguments;
@@ -114,11 +137,7 @@ class RefusedArgumentsTest : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedArgumentsTest, ExitsWithStatusTwoAndOneMessage)
 {
-    const auto parsed = ParseCommandLine(GetParam().arguments);
-    ASSERT_TRUE(std::holds_alternative<CliExit>(parsed));
-    const CliExit& exit = std::get<CliExit>(parsed);
-    EXPECT_EQ(exit.nStatus, 2);
-    EXPECT_EQ(exit.stdoutText, "");
+    const CliExit exit = Refusal(GetParam().arguments);
     for (const std::string& part : GetParam().mentions)
         EXPECT_NE(exit.stderrText.find(part), std::string::npos) << exit.stderrText << " lacks " << part;
     // One message: a single line.
@@ -166,6 +185,107 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"RepeatedOption", {"--attack", "5", "--attack", "6"}, {"--attack", "한 번만"}},
         RefusedCase{"ValueOnSwitch", {"--json=yes"}, {"--json", "값을 붙일 수 없습니다"}}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+
+// Refusals whose message is known to the letter.
+struct RefusalCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string message; // without the program name and the line feed
+};
+
+class RefusalMessageTest : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusalMessageTest, IsTheOnlyOutput)
+{
+    EXPECT_EQ(Refusal(GetParam().arguments).stderrText, "tarvel-cli: " + GetParam().message + "\n");
+}
+
+std::string NoValueAllowed(const std::string& option)
+{
+    return option + " 옵션에는 값을 붙일 수 없습니다.";
+}
+
+// Options without a value take none: every attached value is refused with
+// the same message, naming the option as written.
+INSTANTIATE_TEST_SUITE_P(
+    AttachedValues, RefusalMessageTest,
+    testing::Values(RefusalCase{"JsonTrue", {"--json=true"}, NoValueAllowed("--json")},
+                    RefusalCase{"JsonFalse", {"--json=false"}, NoValueAllowed("--json")},
+                    RefusalCase{"JsonOne", {"--json=1"}, NoValueAllowed("--json")},
+                    RefusalCase{"JsonEmpty", {"--json="}, NoValueAllowed("--json")},
+                    RefusalCase{"TiesTrue", {"--ties=true"}, NoValueAllowed("--ties")},
+                    RefusalCase{"HelpOne", {"--help=1"}, NoValueAllowed("--help")},
+                    RefusalCase{"ShortHelpWithLetter", {"-hx"}, NoValueAllowed("-h")},
+                    RefusalCase{"VersionEmpty", {"--version="}, NoValueAllowed("--version")},
+                    RefusalCase{"AfterValidOptions", {"--attack", "5", "--ties=1"}, NoValueAllowed("--ties")}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+const std::string kBadAttack = "--attack 값 \"x\": 정수를 입력하십시오.";
+const std::string kBadJob = "--job 값 \"hero\": zero(제로)와 other(그 외 직업) 중 하나를 입력하십시오.";
+const std::string kUnknownBogus = "알 수 없는 인수입니다: \"--bogus\". 사용법은 --help로 볼 수 있습니다.";
+
+// The message is about the first argument on the command line that is wrong,
+// and about what is wrong with it.
+INSTANTIATE_TEST_SUITE_P(
+    FirstFaults, RefusalMessageTest,
+    testing::Values(
+        // After an option that takes a value, any argument not beginning
+        // with "--" is that value.
+        RefusalCase{"NegativeInfinityIsAValue", {"--ignore-defense", "-inf"},
+                    "--ignore-defense 값 \"-inf\": 0에서 100 사이의 숫자를 입력하십시오."},
+        RefusalCase{"ShortHelpAfterValueOptionIsItsValue", {"--attack", "-h"},
+                    "--attack 값 \"-h\": 정수를 입력하십시오."},
+        RefusalCase{"DoubleDashIsNoValue", {"--attack", "--", "5"}, "--attack 옵션에 값이 없습니다."},
+        RefusalCase{"ArgumentAfterDoubleDash", {"--json", "--", "5"},
+                    "알 수 없는 인수입니다: \"5\". 사용법은 --help로 볼 수 있습니다."},
+        RefusalCase{"JobBeforeAttack", {"--job", "hero", "--attack", "x"}, kBadJob},
+        RefusalCase{"AttackBeforeJob", {"--attack", "x", "--job", "hero"}, kBadAttack},
+        RefusalCase{"BadValueBeforeUnknown", {"--attack", "x", "--bogus"}, kBadAttack},
+        RefusalCase{"UnknownBeforeBadValue", {"--bogus", "--attack", "x"}, kUnknownBogus},
+        RefusalCase{"BadValueBeforeMissingValue", {"--attack", "x", "--boss-damage"}, kBadAttack},
+        RefusalCase{"BadValueBeforeValueOnSwitch", {"--attack", "x", "--json=1"}, kBadAttack},
+        RefusalCase{"BadValueBeforeRepeat", {"--monster-defense", "5000", "--attack", "1", "--attack", "2"},
+                    "--monster-defense 값 \"5000\": 0에서 1000 사이의 정수를 입력하십시오."},
+        // The layout is checked against the job wherever --job stands.
+        RefusalCase{"LayoutBeforeTheJobItBreaks", {"--layout", "131/121/322", "--attack", "x", "--job", "zero"},
+                    "--layout 값 \"131/121/322\": 제로의 보조 무기는 무기와 같은 옵션이어야 합니다."},
+        RefusalCase{"LayoutBeforeARefusedJob", {"--layout", "131/121/322", "--job", "hero"}, kBadJob}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+// --help and --version act only on a command line without faults ...
+INSTANTIATE_TEST_SUITE_P(
+    LeaveOptionsWithFaults, RefusalMessageTest,
+    testing::Values(RefusalCase{"VersionBeforeUnknown", {"--version", "--bogus"}, kUnknownBogus},
+                    RefusalCase{"HelpAfterUnknown", {"--bogus", "--help"}, kUnknownBogus},
+                    RefusalCase{"HelpWithBadValue", {"--help", "--attack", "5000"},
+                                "--attack 값 \"5000\": 0에서 1000 사이의 정수를 입력하십시오."}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+// ... and on one without faults the first of them prints as if alone.
+struct LeaveCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* winner;
+};
+
+class LeaveOptionsTest : public testing::TestWithParam<LeaveCase> {};
+
+TEST_P(LeaveOptionsTest, FirstOnePrintsAsIfAlone)
+{
+    const auto parsed = ParseCommandLine(GetParam().arguments);
+    ASSERT_TRUE(std::holds_alternative<CliExit>(parsed));
+    const CliExit& exit = std::get<CliExit>(parsed);
+    EXPECT_EQ(exit.nStatus, 0);
+    EXPECT_EQ(exit.stdoutText, std::get<CliExit>(ParseCommandLine({GetParam().winner})).stdoutText);
+    EXPECT_EQ(exit.stderrText, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LeaveOptionsTest,
+    testing::Values(LeaveCase{"ShortHelpAfterValidOptions", {"--attack", "5", "--json", "-h"}, "--help"},
+                    LeaveCase{"HelpBeforeVersion", {"--help", "--version"}, "--help"},
+                    LeaveCase{"VersionBeforeHelp", {"--ties", "--version", "--help"}, "--version"}),
+    [](const testing::TestParamInfo<LeaveCase>& info) { return info.param.name; });
 
 TEST(CliOptionsTest, VersionIsTheProjectVersion)
 {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -49,18 +50,14 @@ TEST(CliProgramTest, DefaultsAsText)
                               "  최적 실질 방무 : 93.140686%\n"
                               "\n"
                               "무기\n"
-                              "  선두    보스 몬스터 공격 시 데미지 :\n"
-                              "           +40%\n"
+                              "  선두    보스 몬스터 공격 시 데미지 : +40%\n"
                               "  후미 1  몬스터 방어율 무시 : +30%\n"
-                              "  후미 2  보스 몬스터 공격 시 데미지 :\n"
-                              "           +30%\n"
+                              "  후미 2  보스 몬스터 공격 시 데미지 : +30%\n"
                               "\n"
                               "보조 무기\n"
-                              "  선두    보스 몬스터 공격 시 데미지 :\n"
-                              "           +40%\n"
+                              "  선두    보스 몬스터 공격 시 데미지 : +40%\n"
                               "  후미 1  몬스터 방어율 무시 : +30%\n"
-                              "  후미 2  보스 몬스터 공격 시 데미지 :\n"
-                              "           +30%\n"
+                              "  후미 2  보스 몬스터 공격 시 데미지 : +30%\n"
                               "\n"
                               "엠블렘\n"
                               "  선두    몬스터 방어율 무시 : +40%\n"
@@ -78,13 +75,53 @@ TEST(CliProgramTest, TiesOfTheDefaultsInVisitingOrder)
                               "131/113/332", "131/131/323", "131/131/332"}));
 }
 
-TEST(CliProgramTest, ZeroBaselineGivesNullGain)
+TEST(CliProgramTest, ZeroBaselineGivesInfiniteGain)
 {
     const ProgramRun run =
         RunCli({"--boss-damage", "0", "--attack", "0", "--ignore-defense", "0", "--monster-defense", "100", "--json"});
     ASSERT_EQ(run.nStatus, 0);
-    EXPECT_NE(run.stdoutText.find("\"damage_gain\": null,"), std::string::npos) << run.stdoutText;
+    EXPECT_NE(run.stdoutText.find("\"damage_gain\": \"Infinity\","), std::string::npos) << run.stdoutText;
     EXPECT_NE(run.stdoutText.find("\"baseline_score\": 0,"), std::string::npos) << run.stdoutText;
+}
+
+// With the defense fully in force the baseline scores 0, and a layout
+// without ignore-defense lines scores 0 as well: its gain is 0 / 0.
+const std::vector<std::string> kZeroOverZero = {"--ignore-defense", "0", "--monster-defense", "100", "--layout",
+                                                "121/121/222"};
+
+TEST(CliProgramTest, GainsOverAZeroBaselineAsJson)
+{
+    std::vector<std::string> arguments = kZeroOverZero;
+    arguments.push_back("--json");
+    const ProgramRun run = RunCli(arguments);
+    ASSERT_EQ(run.nStatus, 0);
+    const auto document = nlohmann::json::parse(run.stdoutText);
+    EXPECT_EQ(document.at("damage_gain"), "Infinity");
+    EXPECT_EQ(document.at("evaluated").at("damage_gain"), "NaN");
+}
+
+TEST(CliProgramTest, GainsOverAZeroBaselineAsText)
+{
+    const ProgramRun run = RunCli(kZeroOverZero);
+    ASSERT_EQ(run.nStatus, 0);
+    EXPECT_NE(run.stdoutText.find("최적 배치 131/131/332\n"
+                                  "  대미지 상승률 : 무한대 (잠재능력 9줄이 없을 때의 점수가 0)\n"),
+              std::string::npos)
+        << run.stdoutText;
+    EXPECT_NE(run.stdoutText.find("지정 배치 121/121/222\n"
+                                  "  대미지 상승률 : 정의되지 않음 (잠재능력 9줄이 없을 때와 이 배치의 점수가 모두 0)\n"),
+              std::string::npos)
+        << run.stdoutText;
+}
+
+TEST(CliProgramTest, MinusZeroKeepsItsSignThroughAJsonReader)
+{
+    // The layout adds no ignore-defense line to the -0 that was typed.
+    const ProgramRun run = RunCli({"--ignore-defense", "-0", "--layout", "121/121/222", "--json"});
+    ASSERT_EQ(run.nStatus, 0);
+    const auto ignoreDefense = nlohmann::json::parse(run.stdoutText).at("evaluated").at("ignore_defense");
+    ASSERT_TRUE(ignoreDefense.is_number()) << run.stdoutText;
+    EXPECT_TRUE(std::signbit(ignoreDefense.get<double>())) << run.stdoutText;
 }
 
 TEST(CliProgramTest, EvaluatedLayoutAgainstTheBaseline)
@@ -118,6 +155,37 @@ TEST(CliProgramTest, UnknownOptionExitsWithTwoAndNothingOnStdout)
     EXPECT_EQ(run.stdoutText, "");
     EXPECT_NE(run.stderrText.find("알 수 없는 인수"), std::string::npos) << run.stderrText;
 }
+
+// Output that does not reach its stream whole ends the program with status
+// 1, whatever it was about to end with.
+struct FullStreamCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    ProgramOutputFiles files;
+    std::string stderrText; // of a run whose stderr is collected
+};
+
+class FullStreamTest : public testing::TestWithParam<FullStreamCase> {};
+
+TEST_P(FullStreamTest, ExitsWithOne)
+{
+    const ProgramRun run = RunProgram(TARVEL_CLI_PATH, GetParam().arguments, {}, GetParam().files);
+    EXPECT_EQ(run.nStatus, 1);
+    EXPECT_EQ(run.stderrText, GetParam().stderrText);
+}
+
+const ProgramOutputFiles kFullStdout = {"/dev/full", ""};
+const ProgramOutputFiles kFullStderr = {"", "/dev/full"};
+const std::string kStdoutFailure = "tarvel-cli: 결과를 표준 출력에 쓸 수 없습니다.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, FullStreamTest,
+    testing::Values(FullStreamCase{"HelpOnFullStdout", {"--help"}, kFullStdout, kStdoutFailure},
+                    FullStreamCase{"VersionOnFullStdout", {"--version"}, kFullStdout, kStdoutFailure},
+                    FullStreamCase{"TextReportOnFullStdout", {}, kFullStdout, kStdoutFailure},
+                    FullStreamCase{"JsonReportOnFullStdout", {"--json", "--ties"}, kFullStdout, kStdoutFailure},
+                    FullStreamCase{"RefusalOnFullStderr", {"--attack", "x"}, kFullStderr, ""}),
+    [](const testing::TestParamInfo<FullStreamCase>& info) { return info.param.name; });
 
 TEST(CliProgramTest, GermanLocaleInTheEnvironmentChangesNothing)
 {

@@ -1,5 +1,6 @@
 #include "run_program.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,8 +8,20 @@
 #include <array>
 #include <cstdlib>
 
+namespace {
+
+// In the child: `target` writes into the pipe, or into the file if one is named.
+void Attach(int target, int pipeEnd, const std::string& file)
+{
+    const int source = file.empty() ? pipeEnd : open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    dup2(source, target);
+}
+
+} // namespace
+
 ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& arguments,
-                      const std::vector<std::pair<std::string, std::string>>& environment)
+                      const std::vector<std::pair<std::string, std::string>>& environment,
+                      const ProgramOutputFiles& files)
 {
     ProgramRun run;
     int outPipe[2];
@@ -20,8 +33,8 @@ ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& a
     if (child < 0)
         return run;
     if (child == 0) {
-        dup2(outPipe[1], STDOUT_FILENO);
-        dup2(errPipe[1], STDERR_FILENO);
+        Attach(STDOUT_FILENO, outPipe[1], files.stdoutPath);
+        Attach(STDERR_FILENO, errPipe[1], files.stderrPath);
         for (const int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]})
             close(fd);
         for (const auto& [name, value] : environment)

@@ -12,6 +12,14 @@ struct ProgramRun {
     std::string stderrText;
 };
 
+// Files that take the place of the collected output, e.g. "/dev/full"; an
+// empty path leaves the stream collected.
+struct ProgramOutputFiles {
+    std::string stdoutPath;
+    std::string stderrPath;
+};
+
 // `environment` entries ("NAME=value") are set on top of the inherited ones.
 ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& arguments,
-                      const std::vector<std::pair<std::string, std::string>>& environment = {});
+                      const std::vector<std::pair<std::string, std::string>>& environment = {},
+                      const ProgramOutputFiles& files = {});

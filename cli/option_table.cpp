@@ -1,0 +1,75 @@
+#include "option_table.h"
+
+namespace tarvel::cli {
+
+namespace {
+
+// Offered magnitudes, in the order the window lists them.
+constexpr std::int32_t kBossFirstOffered[] = {40, 35, 30};
+constexpr std::int32_t kBossTrailingOffered[] = {30, 20};
+constexpr std::int32_t kIgnoreDefenseFirstOffered[] = {40, 35};
+
+constexpr ValueOption kValueOptions[] = {
+    {"--boss-damage", "N", "잠재능력 9줄을 뺀 보스 몬스터 공격 시 데미지 + 데미지 %", ValueKind::WholeNumber, 0, 2000,
+     {}, [](CliOptions& o) -> std::int32_t& { return o.inputs.nBossDamage; }},
+    {"--attack", "N", "잠재능력 9줄을 뺀 공격력(마력) %", ValueKind::WholeNumber, 0, 1000, {},
+     [](CliOptions& o) -> std::int32_t& { return o.inputs.nAttackPercent; }},
+    {"--ignore-defense", "X", "잠재능력 9줄을 뺀 실질 몬스터 방어율 무시 %, 소수점은 \".\"", ValueKind::Decimal, 0,
+     100},
+    {"--monster-defense", "N", "몬스터 방어율 %", ValueKind::WholeNumber, 0, 1000, {},
+     [](CliOptions& o) -> std::int32_t& { return o.inputs.nMonsterDefense; }},
+    {"--boss-first", "N", "선두 옵션 보스 몬스터 공격 시 데미지 수치 %", ValueKind::Choice, 0, 0, kBossFirstOffered,
+     [](CliOptions& o) -> std::int32_t& { return o.values.nBossFirstLine; }},
+    {"--boss-trailing", "N", "후미 옵션 보스 몬스터 공격 시 데미지 수치 %", ValueKind::Choice, 0, 0,
+     kBossTrailingOffered, [](CliOptions& o) -> std::int32_t& { return o.values.nBossTrailingLine; }},
+    {"--ignore-defense-first", "N", "선두 옵션 몬스터 방어율 무시 수치 %", ValueKind::Choice, 0, 0,
+     kIgnoreDefenseFirstOffered, [](CliOptions& o) -> std::int32_t& { return o.values.nIgnoreDefenseFirstLine; }},
+    {"--job", "zero|other", "직업: zero는 제로(보조 무기가 무기와 같은 옵션), other는 그 외 직업", ValueKind::Job},
+    {"--layout", "W/S/E",
+     "이 배치도 평가합니다. 무기/보조 무기/엠블렘 순서로 줄마다 1 보스 몬스터 공격 시 데미지, "
+     "2 공격력(마력), 3 몬스터 방어율 무시 (예: 131/121/322)",
+     ValueKind::Layout},
+};
+
+constexpr FlagOption kFlagOptions[] = {
+    {"--help", "-h", "이 도움말을 보여 주고 끝냅니다", FlagAction::PrintHelp},
+    {"--version", nullptr, "버전을 보여 주고 끝냅니다", FlagAction::PrintVersion},
+    {"--json", nullptr,
+     "결과를 텍스트 대신 JSON 하나로 출력합니다. 숫자가 아닌 대미지 상승률은 문자열로 씁니다: "
+     "잠재능력 9줄이 없을 때의 점수가 0이면 \"Infinity\", 배치의 점수까지 0이면(0/0) \"NaN\"",
+     FlagAction::Set, &CliOptions::bJson},
+    {"--ties", nullptr, "최고 점수에 정확히 도달한 배치를 모두 방문 순서대로 함께 출력합니다", FlagAction::Set,
+     &CliOptions::bTies},
+};
+
+} // namespace
+
+std::span<const ValueOption> ValueOptions()
+{
+    return kValueOptions;
+}
+
+std::span<const FlagOption> FlagOptions()
+{
+    return kFlagOptions;
+}
+
+const ValueOption* FindValueOption(std::string_view name)
+{
+    for (const ValueOption& row : kValueOptions) {
+        if (name == row.name)
+            return &row;
+    }
+    return nullptr;
+}
+
+const FlagOption* FindFlagOption(std::string_view name)
+{
+    for (const FlagOption& row : kFlagOptions) {
+        if (name == row.name || (row.shortName != nullptr && name == row.shortName))
+            return &row;
+    }
+    return nullptr;
+}
+
+} // namespace tarvel::cli
