@@ -4,6 +4,7 @@
 #include "cli_report.h"
 #include "exit_output.h"
 #include "json_output.h"
+#include "process_io.h"
 #include "text_output.h"
 
 #include <string>
@@ -13,7 +14,8 @@
 int main(int argc, char** argv)
 {
     using namespace tarvel::cli;
-    const ParsedCommandLine parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const OutputStreams streams;
+    const ParsedCommandLine parsed = ParseCommandLine(ProgramArguments(argc, argv));
     if (const auto* exit = std::get_if<CliExit>(&parsed))
         return WriteExit(*exit);
     const CliOptions& options = std::get<CliOptions>(parsed);

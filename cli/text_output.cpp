@@ -5,7 +5,6 @@
 #include "printf_format.h"
 #include "result_text.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -54,13 +53,19 @@ std::string ReadableGainText(std::string text, double gain)
 // The window breaks a boss-damage line after its label; a terminal line
 // reads better whole, so each line feed and the blanks after it become one
 // blank.
-std::string OnOneLine(std::string text)
+std::string OnOneLine(std::string_view text)
 {
-    for (std::size_t feed = text.find('\n'); feed != std::string::npos; feed = text.find('\n', feed)) {
-        const std::size_t next = std::min(text.find_first_not_of(' ', feed + 1), text.size());
-        text.replace(feed, next - feed, " ");
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n') {
+            line += text[i];
+            continue;
+        }
+        line += ' ';
+        while (i + 1 < text.size() && text[i + 1] == ' ')
+            ++i;
     }
-    return text;
+    return line;
 }
 
 void AppendItemLines(std::string& out, const PotentialLayout& layout, const LineValues& values)

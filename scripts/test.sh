@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds and runs every test: once in an ordinary build, then again under
+# Builds and runs every test: once in an ordinary build, then the Windows
+# programs and their tests under Wine, then the Linux tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer. Any failure or sanitizer
 # report fails the run. Needs no display: window tests draw offscreen, and
-# the end-to-end test starts its own virtual X server.
+# the end-to-end tests start their own virtual X servers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,6 +20,9 @@ run_suite() {
 
 echo "== tests =="
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+echo "== Windows programs under Wine =="
+bash scripts/test-windows.sh
 
 echo "== tests under AddressSanitizer + UndefinedBehaviorSanitizer =="
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1

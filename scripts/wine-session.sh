@@ -100,5 +100,7 @@ cat >"$dir/env.sh" <<ENV
 export HOME='$HOME' XDG_CONFIG_HOME='$XDG_CONFIG_HOME' XDG_CACHE_HOME='$XDG_CACHE_HOME' XDG_DATA_HOME='$XDG_DATA_HOME'
 export WINEPREFIX='$WINEPREFIX' WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
 export DISPLAY='$DISPLAY'
+# Wine decodes the command line by the Unix locale: UTF-8, whatever the caller's.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
 ENV
 echo "wine-session: ready in $dir (display $DISPLAY)"

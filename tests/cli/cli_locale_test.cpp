@@ -3,12 +3,12 @@
 
 #include "cli_options.h"
 #include "cli_report.h"
+#include "decimal_comma_locale.h"
 #include "json_output.h"
 #include "text_output.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <string>
 #include <variant>
 
@@ -37,10 +37,12 @@ TEST(CliLocaleTest, GermanCLocaleGivesTheSameReports)
     const Reports plain = ReportsFor(arguments);
     ASSERT_NE(plain.json, "");
 
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 is not installed";
-    const Reports german = ReportsFor(arguments);
-    std::setlocale(LC_ALL, previous.c_str());
+    Reports german;
+    {
+        const tarvel::DecimalCommaLocale locale;
+        ASSERT_TRUE(locale.IsActive()) << "no locale with a decimal comma is installed";
+        german = ReportsFor(arguments);
+    }
 
     EXPECT_EQ(german.json, plain.json);
     EXPECT_EQ(german.text, plain.text);

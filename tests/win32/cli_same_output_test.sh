@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# tarvel-cli.exe under Wine writes what the Linux tarvel-cli writes, byte for
+# byte, on stdout and stderr, and ends with the same status.
+#
+#   cli_same_output_test.sh LINUX_TARVEL_CLI WINDOWS_TARVEL_CLI_EXE
+#
+# Runs in the Wine session named by TARVEL_WINE_SESSION.
+set -uo pipefail
+
+[ $# -eq 2 ] || { echo "usage: $0 LINUX_CLI WINDOWS_CLI" >&2; exit 2; }
+linux=$1
+windows=$2
+runner="$(dirname "$0")/../../scripts/wine-run.sh"
+work=$(mktemp -d) || exit 1
+trap 'rm -rf "$work"' EXIT
+
+# One command line a row, arguments separated by "|".
+cases=(
+    ""
+    "--json"
+    "--ties|--json"
+    "--boss-damage|200|--attack|50|--ignore-defense|85|--monster-defense|300"
+    "--job|zero|--ties"
+    "--layout|131/131/332|--json"
+    "--ignore-defense|60|--json"
+    "--ignore-defense|1e-400"
+    "--ignore-defense|-0|--monster-defense|0|--layout|222/222/222"
+    "--help"
+    "--version"
+    "--attack"
+    "--job|제로"
+    "--boss-first|35|--boss-trailing|20|--ignore-defense-first|35"
+    "--json=true"
+)
+
+failures=0
+for row in "${cases[@]}"; do
+    IFS='|' read -r -a arguments <<<"$row"
+    "$linux" "${arguments[@]}" >"$work/linux.out" 2>"$work/linux.err"
+    linux_status=$?
+    "$runner" "$windows" "${arguments[@]}" >"$work/windows.out" 2>"$work/windows.err"
+    windows_status=$?
+    if ! cmp -s "$work/linux.out" "$work/windows.out" || ! cmp -s "$work/linux.err" "$work/windows.err" ||
+        [ "$linux_status" -ne "$windows_status" ]; then
+        echo "FAIL: tarvel-cli ${arguments[*]} (status $linux_status on Linux, $windows_status on Windows)"
+        diff <(od -c "$work/linux.out") <(od -c "$work/windows.out") | head -20
+        diff <(od -c "$work/linux.err") <(od -c "$work/windows.err") | head -20
+        failures=$((failures + 1))
+    fi
+done
+[ "$failures" -eq 0 ] || exit 1
+echo "PASS: ${#cases[@]} command lines give the same bytes and status"
