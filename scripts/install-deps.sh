@@ -20,6 +20,8 @@ packages=(
   fonts-nanum fontconfig locales
   # virtual display and window manager for the end-to-end test
   xvfb xauth openbox x11-utils xdotool wmctrl
+  # pictures of the Windows window for the README (scripts/screenshot-windows.sh)
+  x11-apps netpbm
 )
 
 missing=()

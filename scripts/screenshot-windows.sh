@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Pictures of tarvel.exe under Wine for the README: docs/windows-defaults.png
+# as it opens, docs/windows-result.png after the worked example (boss damage
+# 200, attack 50, ignore-defense 85, monster defense 300) typed and
+# calculated. Uses the Windows build in build-win64/ (scripts/build-windows.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+[ -f build-win64/win32/tarvel.exe ] || bash scripts/build-windows.sh
+session="$PWD/build-win64/wine-session"
+trap 'bash scripts/wine-session.sh stop "$session"' EXIT
+bash scripts/wine-session.sh start "$session" >/dev/null
+# shellcheck disable=SC1091
+source "$session/env.sh"
+
+wine build-win64/win32/tarvel.exe >/dev/null 2>&1 </dev/null &
+pid=$!
+win=$(timeout 30 xdotool search --sync --onlyvisible --name '^타르벨$' | head -n 1)
+xdotool windowactivate --sync "$win"
+sleep 1
+
+shoot() { xwd -silent -id "$win" | xwdtopnm 2>/dev/null | pnmtopng >"docs/$1"; echo "wrote docs/$1"; }
+shoot windows-defaults.png
+for value in 200 50 85 300; do
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --clearmodifiers --delay 40 "$value"
+    xdotool key --clearmodifiers Tab
+done
+xdotool key --clearmodifiers Return
+sleep 1
+shoot windows-result.png
+wmctrl -i -c "$win"
+wait "$pid" || true
