@@ -1,6 +1,7 @@
 #include "about_dlg.h"
 
 #include "dialog_builder.h"
+#include "key_events.h"
 
 #include <QPushButton>
 
@@ -11,7 +12,22 @@ CAboutDlg::CAboutDlg(QWidget* pParent)
 {
     BuildDialog(*this, *FindDialogTemplate(IDD));
     setWindowModality(Qt::WindowModal);
-    // "확인" and Enter (it is the default button) accept; Escape and the
-    // caption's close button are the dialog's own cancel.
+    // "확인" and Enter (it is the default button) accept; the caption's close
+    // button is the dialog's own cancel.
     connect(FindControl<QPushButton>(*this, IDOK), &QPushButton::clicked, this, &QDialog::accept);
+    installEventFilter(this);
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        control->installEventFilter(this);
+}
+
+// The toolkit's dialog cancels on Escape alone; the box closes on Escape
+// with any modifier held.
+bool CAboutDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    const std::optional<KeyDown> key = KeyDownOf(*pEvent, pWatched);
+    if (key && AboutBoxKeyAction(*key) == KeyAction::Cancel) {
+        reject();
+        return true;
+    }
+    return QDialog::eventFilter(pWatched, pEvent);
 }

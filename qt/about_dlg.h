@@ -14,4 +14,9 @@ public:
 
     // Modal to pParent, over which it opens centred.
     explicit CAboutDlg(QWidget* pParent = nullptr);
+
+protected:
+    // Carries out the about box's key rules; the help key is the
+    // application's (CTarvelApp).
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 };

@@ -7,25 +7,32 @@
 #include "key_events.h"
 #include "qt_dialog_window.h"
 #include "resource_ids.h"
-#include "string_table.h"
 #include "tarvel_dlg.h"
 #include "tarvel_identity.h"
+#include "toolkit_translation.h"
 
 #include <QApplication>
 #include <QWidget>
 
 using namespace tarvel;
 
-CTarvelApp::CTarvelApp() { QApplication::instance()->installEventFilter(this); }
+CTarvelApp::CTarvelApp()
+{
+    QApplication::instance()->installEventFilter(this);
+    InstallToolkitTranslation(*QApplication::instance());
+}
 
 CTarvelApp::~CTarvelApp() = default;
 
 bool CTarvelApp::InitInstance()
 {
-    QApplication::setApplicationName(ResourceText(LoadStringText(AFX_IDS_APP_TITLE)));
+    // The application's name becomes the window class, an X11 property in
+    // Latin-1, so it is the ASCII program name; every title and caption the
+    // user reads comes from the string table ("타르벨").
+    QApplication::setApplicationName(QString::fromLatin1(kProgramName));
     QApplication::setApplicationVersion(ResourceText(kVersionText));
     // Matches the installed desktop entry, whose icon the shell shows.
-    QApplication::setDesktopFileName(QStringLiteral("tarvel"));
+    QApplication::setDesktopFileName(QString::fromLatin1(kProgramName));
     QApplication::setWindowIcon(LoadIconResource(IDR_MAINFRAME));
 
     CTarvelDlg dlg;

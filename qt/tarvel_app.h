@@ -10,12 +10,13 @@ class CTarvelApp : public QObject {
     Q_OBJECT
 
 public:
-    // Takes the help key of every window from now on; the toolkit's
-    // application object must already exist.
+    // Takes the help key of every window from now on and gives the toolkit
+    // its Korean texts; the toolkit's application object must already exist.
     CTarvelApp();
     ~CTarvelApp() override;
 
-    // Names the application after its title, sets its version and icon, runs
+    // Names the application (in ASCII, for the window class), sets its
+    // version and icon, runs
     // the main window modally and returns once it has closed, whatever its
     // result. Always false: nothing is left to run.
     virtual bool InitInstance();

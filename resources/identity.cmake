@@ -3,6 +3,9 @@
 # Safe to include more than once and from any directory or function.
 
 set(TARVEL_TITLE "타르벨")
+# The Linux program's file, desktop entry and window class: ASCII, as X11
+# window properties are Latin-1.
+set(TARVEL_PROGRAM_NAME "tarvel")
 set(TARVEL_MAKER "타르벨 개발팀")
 set(TARVEL_COPYRIGHT_YEAR "2026")
 set(TARVEL_ABOUT_TITLE_LINE "${TARVEL_TITLE}, ${TARVEL_MAKER}")

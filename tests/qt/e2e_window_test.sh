@@ -243,7 +243,10 @@ say "window $win, client area ${width}x${height}"
 [ $((4 * 229 * width)) -ge $((3 * 345 * height)) ] && [ $((3 * 229 * width)) -le $((4 * 345 * height)) ] ||
     fail "${width}x${height} distorts the proportions 345:229 of the template"
 check_fixed_size "$win" "$width" "$height"
+# The class is ASCII, as the X11 property is Latin-1, and names the desktop
+# entry; the title stays Korean.
 wm_class=$(xprop -id "$win" WM_CLASS)
+[ "$wm_class" = 'WM_CLASS(STRING) = "tarvel", "tarvel"' ] || fail "the window's class is $wm_class"
 
 activate "$win"
 

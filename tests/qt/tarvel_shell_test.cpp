@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -65,7 +66,7 @@ void PressKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = {}, bo
 }
 
 // How a test asks a window to close.
-enum class CloseWay { ClickOk, Enter, Escape, CloseRequest, CloseCall };
+enum class CloseWay { ClickOk, Enter, Escape, ShiftEscape, CloseRequest, CloseCall };
 
 // The platform's close request, as the caption's close button or a window
 // manager sends it.
@@ -82,6 +83,9 @@ void Close(QDialog& dialog, CloseWay way)
         break;
     case CloseWay::Escape:
         PressKey(dialog, Qt::Key_Escape);
+        break;
+    case CloseWay::ShiftEscape:
+        PressKey(dialog, Qt::Key_Escape, Qt::ShiftModifier);
         break;
     case CloseWay::CloseRequest:
         RequestClose(dialog);
@@ -157,6 +161,9 @@ private slots:
     void helpKeyInTheWindow();
     void helpKeyInTheAboutBox_data();
     void helpKeyInTheAboutBox();
+
+    void fieldMenusAreKorean_data();
+    void fieldMenusAreKorean();
 
     void closingWithInvalidTextEndsAtOnce_data();
     void closingWithInvalidTextEndsAtOnce();
@@ -470,6 +477,7 @@ void TarvelShellTest::aboutBoxWaysOut_data()
     QTest::newRow("click on 확인") << CloseWay::ClickOk << int(QDialog::Accepted);
     QTest::newRow("Enter") << CloseWay::Enter << int(QDialog::Accepted);
     QTest::newRow("Escape") << CloseWay::Escape << int(QDialog::Rejected);
+    QTest::newRow("Shift+Escape") << CloseWay::ShiftEscape << int(QDialog::Rejected);
     QTest::newRow("close request") << CloseWay::CloseRequest << int(QDialog::Rejected);
     QTest::newRow("close()") << CloseWay::CloseCall << int(QDialog::Rejected);
 }
@@ -677,9 +685,45 @@ void TarvelShellTest::initInstanceRunsTheWindowUntilItCloses()
     QVERIFY(focusInFirstField);
     QVERIFY(hasIcon);
     QVERIFY(watcher.Seen().isEmpty());
-    QCOMPARE(QApplication::applicationName(), kCaption);
+    // The window class is ASCII; what the user reads is the caption.
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("tarvel"));
     QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.0.0.1"));
     QVERIFY(!QApplication::windowIcon().isNull());
+}
+
+void TarvelShellTest::fieldMenusAreKorean_data()
+{
+    QTest::addColumn<int>("id");
+    for (const int id : window_probe::kEditIds)
+        QTest::addRow("edit %d", id) << id;
+}
+
+// The toolkit's own texts come in Korean whatever the locale: a right click
+// on a field opens its standard menu, and no entry of it reads in English.
+// Mnemonics such as "(&U)" and the key names after a tab are left aside.
+void TarvelShellTest::fieldMenusAreKorean()
+{
+    QFETCH(int, id);
+    auto* field = Control<QLineEdit>(id);
+    QTest::mouseClick(field, Qt::RightButton, {}, QPoint(5, 5));
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* menu = static_cast<QMenu*>(QApplication::activePopupWidget());
+
+    const QRegularExpression mnemonic(QStringLiteral("\\(&.\\)|&"));
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    QStringList english;
+    int entries = 0;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        ++entries;
+        const QString text = action->text().section(QLatin1Char('\t'), 0, 0).remove(mnemonic);
+        if (text.contains(latin))
+            english << action->text();
+    }
+    menu->close();
+    QVERIFY(entries > 0);
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral(" / "))));
 }
 
 int main(int argc, char* argv[])
