@@ -16,6 +16,8 @@ packages=(
   libutfcpp-dev
   # window
   qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev
+  # the toolkit's own Korean texts, compiled into the window
+  qt6-translations-l10n
   # Korean font for the window, decimal-comma locale for the locale tests
   fonts-nanum fontconfig locales
   # virtual display and window manager for the end-to-end test
