@@ -22,6 +22,8 @@ packages=(
   fonts-nanum fontconfig locales
   # virtual display and window manager for the end-to-end test
   xvfb xauth openbox x11-utils xdotool wmctrl
+  # a machine that could autolaunch a session bus, as many desktops can
+  dbus-x11
   # pictures of the Windows window for the README (scripts/screenshot-windows.sh)
   x11-apps netpbm
 )

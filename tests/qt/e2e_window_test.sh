@@ -13,7 +13,8 @@
 #      (WM_DELETE_WINDOW) ends the process at once with status 0;
 #   2. with toolkit and unknown arguments: the same window appears, with the
 #      same size and class, and Alt+F4 ends it with status 0.
-# After each run HOME must hold exactly what it held before.
+# After each run HOME must hold exactly what it held before, and no process
+# of the run may still be alive.
 # Every wait is bounded; exits 0 on success, 1 with a message otherwise.
 
 set -uo pipefail
@@ -220,6 +221,20 @@ check_home_untouched() {
     fi
 }
 
+# Fails if a process of the run outlives the program: everything the run
+# starts, directly or not, inherits its HOME.
+check_no_process_left() {
+    local run=$1 environ pid left=""
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        if tr '\0' '\n' <"$environ" 2>/dev/null | grep -qxF "HOME=$work/home-$run"; then
+            left+="$(ps -o pid=,args= -p "$pid")"$'\n'
+        fi
+    done
+    [ -z "$left" ] || fail "run '$run' left processes behind:"$'\n'"$left"
+}
+
 type_keys() {
     xdotool key --clearmodifiers "$@" || fail "xdotool could not type $*"
 }
@@ -282,6 +297,7 @@ type_keys Tab
 xdotool type --clearmodifiers "abc" || fail "xdotool could not type into the field"
 close_and_expect_exit "$win"
 check_home_untouched plain
+check_no_process_left plain
 say "run 1: the close request ended tarvel with status 0 despite the field; HOME untouched"
 
 # --- run 2: arguments the toolkit would act on, and an unknown one -----------
@@ -299,6 +315,7 @@ activate "$win2"
 type_keys alt+F4
 expect_exit "Alt+F4"
 check_home_untouched arguments
+check_no_process_left arguments
 say "run 2: same title, size and class; Alt+F4 ended it with status 0; HOME untouched"
 
 say "PASS"
