@@ -8,6 +8,9 @@
 #include "layout_search.h"
 #include "potential_layout.h"
 
+#include <cmath>
+#include <limits>
+
 namespace tarvel::reference {
 
 inline bool IsLegalGroup(int a, int b, int c, bool emblem)
@@ -21,7 +24,10 @@ inline CalculationResult FindBestLayoutByWalk(const CalculationInputs& in, const
 {
     const double baseline = ComputeDamageScore(in.nBossDamage, in.nAttackPercent, in.dIgnoreDefense, in.nMonsterDefense);
     const bool zero = in.nJob == JobKind::Zero;
-    double bestScore = 0.0;
+    // NaN until the first layout: a score takes over when it is at least the
+    // best or the best is NaN, so NaN never beats a number and, when every
+    // score is NaN, the layout visited last wins.
+    double bestScore = std::numeric_limits<double>::quiet_NaN();
     CalculationResult best;
     int e[9];
     for (e[0] = 1; e[0] <= 3; ++e[0])
@@ -49,7 +55,7 @@ inline CalculationResult FindBestLayoutByWalk(const CalculationInputs& in, const
                     }
                 }
                 const double score = ComputeDamageScore(boss, attack, ignore, in.nMonsterDefense);
-                if (score >= bestScore) {
+                if (score >= bestScore || std::isnan(bestScore)) {
                     bestScore = score;
                     for (int i = 0; i < 9; ++i)
                         best.aBestLayout[i] = static_cast<PotentialLineKind>(e[i]);
