@@ -1,6 +1,7 @@
 #include "layout_search.h"
 
 #include "layout_classes.h"
+#include "stat_total.h"
 
 #include <cmath>
 #include <span>
@@ -17,10 +18,10 @@ LayoutEvaluation EvaluateLayout(const CalculationInputs& inputs, const LineValue
         const std::int32_t magnitude = LineMagnitude(kind, position, values);
         switch (kind) {
         case PotentialLineKind::BossDamage:
-            e.nBossDamage += magnitude;
+            e.nBossDamage = AddToTotal(e.nBossDamage, magnitude);
             break;
         case PotentialLineKind::AttackPercent:
-            e.nAttackPercent += magnitude;
+            e.nAttackPercent = AddToTotal(e.nAttackPercent, magnitude);
             break;
         case PotentialLineKind::IgnoreDefense:
             e.dIgnoreDefense = StackIgnoreDefense(e.dIgnoreDefense, magnitude);
@@ -95,9 +96,11 @@ void FillFactorTables(const CalculationInputs& in, const LineValues& values, Fac
     for (int first = 0; first <= kMaxFirstLines; ++first) {
         for (int trailing = 0; trailing <= kMaxTrailingLines; ++trailing) {
             const std::int32_t boss =
-                in.nBossDamage + first * values.nBossFirstLine + trailing * values.nBossTrailingLine;
+                AddToTotal(AddToTotal(in.nBossDamage, LinesTotal(first, values.nBossFirstLine)),
+                           LinesTotal(trailing, values.nBossTrailingLine));
             const std::int32_t attack =
-                in.nAttackPercent + first * kAttackFirstLine + trailing * kAttackTrailingLine;
+                AddToTotal(AddToTotal(in.nAttackPercent, LinesTotal(first, kAttackFirstLine)),
+                           LinesTotal(trailing, kAttackTrailingLine));
             t.bossTotal[first][trailing] = boss;
             t.bossFactor[first][trailing] = BossFactor(boss);
             t.attackTotal[first][trailing] = attack;

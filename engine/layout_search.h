@@ -13,8 +13,9 @@ namespace tarvel {
 
 // The character's stats without the nine lines. The caller checks the ranges
 // it accepts: boss 0-2000, attack 0-1000, ignore-defense 0-100, monster
-// defense 0-1000. Outside them the search still returns a legal layout, NaN
-// scores ranking as FindBestLayout says.
+// defense 0-1000. Outside them the search still returns a legal layout:
+// integer totals wrap around (stat_total.h), and NaN scores rank as
+// FindBestLayout says.
 struct CalculationInputs {
     std::int32_t nBossDamage = 0;
     std::int32_t nAttackPercent = 0;

@@ -7,6 +7,7 @@
 #include "damage_model.h"
 #include "layout_search.h"
 #include "potential_layout.h"
+#include "stat_total.h"
 
 #include <cmath>
 #include <limits>
@@ -43,14 +44,14 @@ inline CalculationResult FindBestLayoutByWalk(const CalculationInputs& in, const
             for (e[7] = 2; e[7] <= 3; ++e[7])
             for (e[8] = 2; e[8] <= 3; ++e[8]) {
                 if (!IsLegalGroup(e[6], e[7], e[8], true)) continue;
-                int boss = in.nBossDamage;
-                int attack = in.nAttackPercent;
+                std::int32_t boss = in.nBossDamage;
+                std::int32_t attack = in.nAttackPercent;
                 double ignore = in.dIgnoreDefense;
                 for (const int index : {0, 3, 6, 1, 4, 7, 2, 5, 8}) {
                     const bool first = index % 3 == 0;
                     switch (e[index]) {
-                    case 1: boss += first ? v.nBossFirstLine : v.nBossTrailingLine; break;
-                    case 2: attack += first ? 12 : 9; break;
+                    case 1: boss = AddToTotal(boss, first ? v.nBossFirstLine : v.nBossTrailingLine); break;
+                    case 2: attack = AddToTotal(attack, first ? 12 : 9); break;
                     case 3: ignore = StackIgnoreDefense(ignore, first ? v.nIgnoreDefenseFirstLine : 30); break;
                     }
                 }
