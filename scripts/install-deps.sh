@@ -16,6 +16,8 @@ packages=(
   fonts-nanum fontconfig locales
   # virtual display and window manager for the end-to-end test
   xvfb xauth openbox x11-utils xdotool wmctrl
+  # fuzz targets (scripts/fuzz.sh): clang with libFuzzer and its sanitizer runtimes
+  clang-14 libfuzzer-14-dev libclang-rt-14-dev
 )
 
 missing=()
