@@ -1,8 +1,10 @@
 #include "layout_search.h"
 
 #include "layout_classes.h"
+#include "stat_total.h"
 
-#include <limits>
+#include <cmath>
+#include <span>
 
 namespace tarvel {
 
@@ -16,10 +18,10 @@ LayoutEvaluation EvaluateLayout(const CalculationInputs& inputs, const LineValue
         const std::int32_t magnitude = LineMagnitude(kind, position, values);
         switch (kind) {
         case PotentialLineKind::BossDamage:
-            e.nBossDamage += magnitude;
+            e.nBossDamage = AddToTotal(e.nBossDamage, magnitude);
             break;
         case PotentialLineKind::AttackPercent:
-            e.nAttackPercent += magnitude;
+            e.nAttackPercent = AddToTotal(e.nAttackPercent, magnitude);
             break;
         case PotentialLineKind::IgnoreDefense:
             e.dIgnoreDefense = StackIgnoreDefense(e.dIgnoreDefense, magnitude);
@@ -29,6 +31,16 @@ LayoutEvaluation EvaluateLayout(const CalculationInputs& inputs, const LineValue
     e.dScore = ComputeDamageScore(e.nBossDamage, e.nAttackPercent, e.dIgnoreDefense, inputs.nMonsterDefense);
     return e;
 }
+
+namespace {
+
+// How scores rank: numbers by value, NaN below every number and level with
+// every other NaN. A NaN never beats a number, and among NaN scores, as among
+// equal ones, the layout visited last wins.
+bool ScoresTie(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+bool Outranks(double score, double best) { return score > best || (std::isnan(best) && !std::isnan(score)); }
+
+} // namespace
 
 double ComputeBaselineScore(const CalculationInputs& inputs)
 {
@@ -41,7 +53,7 @@ std::vector<PotentialLayout> FindLayoutsScoring(const CalculationInputs& inputs,
 {
     std::vector<PotentialLayout> layouts;
     ForEachLegalLayout(inputs.nJob, [&](const PotentialLayout& layout) {
-        if (EvaluateLayout(inputs, values, layout).dScore == score)
+        if (ScoresTie(EvaluateLayout(inputs, values, layout).dScore, score))
             layouts.push_back(layout);
     });
     return layouts;
@@ -84,9 +96,11 @@ void FillFactorTables(const CalculationInputs& in, const LineValues& values, Fac
     for (int first = 0; first <= kMaxFirstLines; ++first) {
         for (int trailing = 0; trailing <= kMaxTrailingLines; ++trailing) {
             const std::int32_t boss =
-                in.nBossDamage + first * values.nBossFirstLine + trailing * values.nBossTrailingLine;
+                AddToTotal(AddToTotal(in.nBossDamage, LinesTotal(first, values.nBossFirstLine)),
+                           LinesTotal(trailing, values.nBossTrailingLine));
             const std::int32_t attack =
-                in.nAttackPercent + first * kAttackFirstLine + trailing * kAttackTrailingLine;
+                AddToTotal(AddToTotal(in.nAttackPercent, LinesTotal(first, kAttackFirstLine)),
+                           LinesTotal(trailing, kAttackTrailingLine));
             t.bossTotal[first][trailing] = boss;
             t.bossFactor[first][trailing] = BossFactor(boss);
             t.attackTotal[first][trailing] = attack;
@@ -101,16 +115,22 @@ CalculationResult FindBestLayout(const CalculationInputs& inputs, const LineValu
 {
     FactorTables t;
     FillFactorTables(inputs, values, t);
+    const auto scoreOf = [&t](const LayoutClass& c) {
+        return DamageScoreFromFactors(t.defenseFactor[c.firstIgnore][c.trailingIgnore],
+                                      t.bossFactor[c.firstBoss][c.trailingBoss],
+                                      t.attackFactor[c.FirstAttack()][c.TrailingAttack()]);
+    };
 
     // Classes are listed by their last visited layout, latest first, so the
-    // first class to reach the best score holds the layout visited last.
-    const LayoutClass* best = nullptr;
-    double bestScore = -std::numeric_limits<double>::infinity();
-    for (const LayoutClass& c : detail::LayoutClassesFor(inputs.nJob)) {
-        const double score = DamageScoreFromFactors(t.defenseFactor[c.firstIgnore][c.trailingIgnore],
-                                                    t.bossFactor[c.firstBoss][c.trailingBoss],
-                                                    t.attackFactor[c.FirstAttack()][c.TrailingAttack()]);
-        if (score > bestScore) {
+    // first class to reach the best rank holds the layout visited last. The
+    // first class is the best until one outranks it, so every result field
+    // comes from a legal layout, whatever the scores.
+    const std::span<const LayoutClass> classes = detail::LayoutClassesFor(inputs.nJob);
+    const LayoutClass* best = &classes.front();
+    double bestScore = scoreOf(*best);
+    for (const LayoutClass& c : classes.subspan(1)) {
+        const double score = scoreOf(c);
+        if (Outranks(score, bestScore)) {
             bestScore = score;
             best = &c;
         }

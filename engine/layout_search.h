@@ -11,9 +11,11 @@
 
 namespace tarvel {
 
-// The character's stats without the nine lines. The ranges are preconditions
-// that the caller checks: boss 0-2000, attack 0-1000, ignore-defense 0-100,
-// monster defense 0-1000.
+// The character's stats without the nine lines. The caller checks the ranges
+// it accepts: boss 0-2000, attack 0-1000, ignore-defense 0-100, monster
+// defense 0-1000. Outside them the search still returns a legal layout:
+// integer totals wrap around (stat_total.h), and NaN scores rank as
+// FindBestLayout says.
 struct CalculationInputs {
     std::int32_t nBossDamage = 0;
     std::int32_t nAttackPercent = 0;
@@ -49,14 +51,17 @@ LayoutEvaluation EvaluateLayout(const CalculationInputs& inputs, const LineValue
 // Score of the typed stats alone, before any line.
 double ComputeBaselineScore(const CalculationInputs& inputs);
 
-// Every legal layout whose score equals `score` exactly, in visiting order;
-// with the best score these are the tied layouts, the winner last.
+// Every legal layout whose score equals `score` exactly (a NaN matches every
+// NaN), in visiting order; with the best score these are the tied layouts,
+// the winner last.
 std::vector<PotentialLayout> FindLayoutsScoring(const CalculationInputs& inputs, const LineValues& values,
                                                 double score);
 
 // The best legal layout for the job. Among layouts with exactly the best
 // score the one visited last (the lexicographically greatest) wins, and every
 // field equals what scoring each layout from scratch would give, bit for bit.
+// A NaN score ranks below every number and ties with every other NaN: when
+// every score is NaN the layout visited last wins, its gain NaN.
 CalculationResult FindBestLayout(const CalculationInputs& inputs, const LineValues& values);
 
 } // namespace tarvel

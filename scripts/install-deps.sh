@@ -26,6 +26,8 @@ packages=(
   dbus-x11
   # pictures of the Windows window for the README (scripts/screenshot-windows.sh)
   x11-apps netpbm
+  # fuzz targets (scripts/fuzz.sh): clang with libFuzzer and its sanitizer runtimes
+  clang-14 libfuzzer-14-dev libclang-rt-14-dev
 )
 
 missing=()

@@ -29,3 +29,9 @@ export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DTARVEL_SANITIZE=ON -DTARVEL_BUILD_BENCHMARKS=OFF
+
+# --- fuzz targets ------------------------------------------------------------
+# Each libFuzzer target of fuzz/ runs briefly, so that they keep building and
+# their properties keep holding; scripts/fuzz.sh runs them for longer.
+echo "== fuzz targets, 10 s each =="
+bash scripts/fuzz.sh 10

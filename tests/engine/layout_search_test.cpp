@@ -37,6 +37,11 @@ struct SearchCase {
 
 constexpr LineValues kDefaults{40, 30, 40};
 constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::size_t kAllOtherJobLayouts = 4375;
+constexpr std::size_t kAllZeroLayouts = 175;
 
 const SearchCase kCases[] = {
     {"DialogDefaults", {0, 0, 66.67, 300, JobKind::OtherJob}, kDefaults, "131/131/332", 2077581.0372756172, 140, 9,
@@ -60,6 +65,48 @@ const SearchCase kCases[] = {
      255.20000000000002, 140, 48, 66.67, {"112/112/222", "112/121/222", "121/112/222", "121/121/222"}, 4},
     {"FullIgnoreMakesIgnoreUseless", {0, 0, 100, 300, JobKind::OtherJob}, kDefaults, "121/121/222",
      255.20000000000002, 140, 48, 100, {"112/112/222", "112/121/222", "121/112/222", "121/121/222"}, 4},
+
+    // Outside the accepted ranges the search still returns a legal layout. A
+    // NaN score ranks below every number and ties with every other NaN.
+    {"NaNIgnoreDefense", {0, 0, kNaN, 300, JobKind::OtherJob}, kDefaults, "332/332/332", kNaN, 0, 27, kNaN, {},
+     kAllOtherJobLayouts},
+    {"NaNIgnoreDefenseZero", {0, 0, kNaN, 300, JobKind::Zero}, kDefaults, "332/332/332", kNaN, 0, 27, kNaN, {},
+     kAllZeroLayouts},
+    {"InfiniteIgnoreDefenseAgainstNoDefense", {0, 0, kInf, 0, JobKind::OtherJob}, kDefaults, "332/332/332", kNaN, 0,
+     27, kInf, {}, kAllOtherJobLayouts},
+    {"InfiniteIgnoreDefenseAgainstNoDefenseZero", {0, 0, kInf, 0, JobKind::Zero}, kDefaults, "332/332/332", kNaN, 0,
+     27, kInf, {}, kAllZeroLayouts},
+    {"MinusInfiniteIgnoreDefenseAgainstNoDefense", {0, 0, -kInf, 0, JobKind::OtherJob}, kDefaults, "332/332/332",
+     kNaN, 0, 27, -kInf, {}, kAllOtherJobLayouts},
+    // Every score is 0, and so is the baseline: the gain is 0 / 0.
+    {"MinusInfiniteIgnoreDefenseLeavesNoDamage", {0, 0, -kInf, 300, JobKind::OtherJob}, kDefaults, "332/332/332",
+     kNaN, 0, 27, -kInf, {}, kAllOtherJobLayouts},
+    // A first line of 100 % on an infinite ignore-defense is 0 times infinity:
+    // every layout with such a line scores NaN, the 1,156 others infinity.
+    {"FirstLineOf100OnInfiniteIgnoreDefense", {0, 0, kInf, 300, JobKind::OtherJob}, {40, 30, 100}, "233/233/233",
+     kNaN, 0, 36, kInf, {}, 1156},
+    // Attack total -100 makes the multiplier 0 and the score infinity times 0;
+    // here that is the case of the layout visited last.
+    {"LastVisitedLayoutScoresNaN", {0, -127, kInf, 300, JobKind::OtherJob}, kDefaults, "332/332/322", kInf, 0, -91,
+     kInf, {}, 0},
+    // Boss total -100 for the layout visited first, attack total -100 for the last.
+    {"FirstAndLastVisitedLayoutsScoreNaN", {-240, -127, kInf, 300, JobKind::OtherJob}, kDefaults, "332/331/332", kNaN,
+     -210, -109, kInf, {}, 0},
+    // Two huge first lines carry the ignore-defense to infinity, and against no
+    // defense infinity times 0 is NaN; layouts without them keep their numbers.
+    {"IgnoreDefenseOverflowingToNaNOnSomeLayouts", {0, 0, 1e300, 0, JobKind::OtherJob}, {40, 30, 2000000000},
+     "121/121/222", 255.20000000000002, 140, 48, 1e300,
+     {"112/112/222", "112/121/222", "121/112/222", "121/121/222"}, 4},
+
+    // Integer totals wrap around in two's complement, as if added one line at a time.
+    {"BossLinesWrapPastInt32Max", {kInt32Max, 0, 66.67, 300, JobKind::OtherJob}, kDefaults, "332/322/322",
+     1230681.9239974027, kInt32Max, 45, 94.960504, {}, 6},
+    {"WinningBossTotalWrapsBelowInt32Min", {kInt32Min, 0, 66.67, 300, JobKind::OtherJob}, {-1, -1, 40},
+     "332/321/322", kInf, kInt32Max, 36, 94.960504, {}, 20},
+    {"WinningAttackTotalWrapsPastInt32Max", {0, kInt32Max, 66.67, 300, JobKind::OtherJob}, kDefaults, "332/332/332",
+     -100, 0, -2147483622, 97.53064696, {}, kAllOtherJobLayouts},
+    {"BossMagnitudesOfInt32Max", {0, 0, 66.67, 300, JobKind::OtherJob}, {kInt32Max, kInt32Max, 40}, "332/321/322",
+     24790306771794.51, kInt32Max, 36, 94.960504, {}, 20},
 };
 
 class LayoutSearch : public testing::TestWithParam<SearchCase> {};
@@ -69,10 +116,10 @@ TEST_P(LayoutSearch, FindsTheLastOfTheBestLayouts)
     const SearchCase& c = GetParam();
     const CalculationResult r = FindBestLayout(c.inputs, c.values);
     EXPECT_EQ(FormatLayout(r.aBestLayout), c.layout);
-    EXPECT_EQ(Bits(r.dDamageGain), Bits(c.gain));
+    EXPECT_TRUE(SameBitsOrBothNaN(r.dDamageGain, c.gain)) << r.dDamageGain;
     EXPECT_EQ(r.nBestBossDamage, c.boss);
     EXPECT_EQ(r.nBestAttackPercent, c.attack);
-    EXPECT_EQ(Bits(r.dBestIgnoreDefense), Bits(c.ignoreDefense));
+    EXPECT_TRUE(SameBitsOrBothNaN(r.dBestIgnoreDefense, c.ignoreDefense)) << r.dBestIgnoreDefense;
 
     const double bestScore = EvaluateLayout(c.inputs, c.values, r.aBestLayout).dScore;
     const std::vector<std::string> ties = TiedLayouts(c.inputs, c.values, bestScore);

@@ -9,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <limits>
 #include <random>
+#include <string>
 
 namespace tarvel {
 namespace {
@@ -99,6 +102,62 @@ TEST(SearchEquivalence, CornersOfTheRanges)
                 for (const std::int32_t defense : {0, 100, 1000})
                     for (const JobKind job : {JobKind::OtherJob, JobKind::Zero})
                         ExpectSameResult({boss, attack, ignore, defense, job}, {30, 20, 35});
+}
+
+// Inputs no caller of the window or the CLI can pass, but the API can: NaN
+// and infinite ignore-defense, totals beyond int32, odd magnitudes and jobs.
+struct OutsideCase {
+    const char* name;
+    CalculationInputs inputs;
+    LineValues values;
+};
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+
+const OutsideCase kOutsideCases[] = {
+    {"NaNIgnoreDefense", {0, 0, kNaN, 300, JobKind::OtherJob}, {40, 30, 40}},
+    {"NegativeNaNIgnoreDefenseZero", {0, 0, -kNaN, 300, JobKind::Zero}, {40, 30, 40}},
+    {"InfiniteIgnoreDefenseAgainstNoDefense", {0, 0, kInf, 0, JobKind::OtherJob}, {40, 30, 40}},
+    {"MinusInfiniteIgnoreDefenseAgainstNoDefense", {0, 0, -kInf, 0, JobKind::Zero}, {40, 30, 40}},
+    {"MinusInfiniteIgnoreDefense", {0, 0, -kInf, 300, JobKind::OtherJob}, {40, 30, 40}},
+    {"FirstLineOf100OnInfiniteIgnoreDefense", {0, 0, kInf, 300, JobKind::OtherJob}, {40, 30, 100}},
+    {"LastVisitedLayoutScoresNaN", {0, -127, kInf, 300, JobKind::OtherJob}, {40, 30, 40}},
+    {"FirstAndLastVisitedLayoutsScoreNaN", {-240, -127, kInf, 300, JobKind::OtherJob}, {40, 30, 40}},
+    {"IgnoreDefenseOverflowingToNaNOnSomeLayouts", {0, 0, 1e300, 0, JobKind::OtherJob}, {40, 30, 2000000000}},
+    {"BossLinesWrapPastInt32Max", {kInt32Max, 0, 66.67, 300, JobKind::OtherJob}, {40, 30, 40}},
+    {"BossTotalsWrapBelowInt32Min", {kInt32Min, 0, 66.67, 300, JobKind::OtherJob}, {-1, -1, 40}},
+    {"AttackTotalsWrapPastInt32Max", {0, kInt32Max, 66.67, 300, JobKind::Zero}, {40, 30, 40}},
+    {"MagnitudesOfInt32Max", {0, 0, 66.67, 300, JobKind::OtherJob}, {kInt32Max, kInt32Max, kInt32Max}},
+    {"MagnitudesOfInt32Min", {kInt32Min, kInt32Min, 66.67, kInt32Min, JobKind::OtherJob},
+     {kInt32Min, kInt32Min, kInt32Min}},
+    {"NegativeDefense", {0, 0, 66.67, -300, static_cast<JobKind>(-1)}, {40, 30, 40}},
+};
+
+class SearchEquivalenceOutsideTheRanges : public testing::TestWithParam<OutsideCase> {};
+
+TEST_P(SearchEquivalenceOutsideTheRanges, SameResultAsTheWalk)
+{
+    ExpectSameResult(GetParam().inputs, GetParam().values);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SearchEquivalenceOutsideTheRanges, testing::ValuesIn(kOutsideCases),
+                         [](const testing::TestParamInfo<OutsideCase>& info) { return std::string(info.param.name); });
+
+// Any int32, any bit pattern of the ignore-defense, any job value.
+TEST(SearchEquivalence, AnyBitsOnRandomInputs)
+{
+    std::mt19937_64 rng(14);
+    std::uniform_int_distribution<std::int32_t> anyInt(kInt32Min, kInt32Max);
+    for (int i = 0; i < 300; ++i) {
+        const CalculationInputs in{anyInt(rng), anyInt(rng), std::bit_cast<double>(rng()), anyInt(rng),
+                                   static_cast<JobKind>(i % 3 == 0 ? 1 : anyInt(rng))};
+        ExpectSameResult(in, {anyInt(rng), anyInt(rng), anyInt(rng)});
+        if (HasFatalFailure())
+            return;
+    }
 }
 
 } // namespace

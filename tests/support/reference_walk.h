@@ -7,6 +7,10 @@
 #include "damage_model.h"
 #include "layout_search.h"
 #include "potential_layout.h"
+#include "stat_total.h"
+
+#include <cmath>
+#include <limits>
 
 namespace tarvel::reference {
 
@@ -21,7 +25,10 @@ inline CalculationResult FindBestLayoutByWalk(const CalculationInputs& in, const
 {
     const double baseline = ComputeDamageScore(in.nBossDamage, in.nAttackPercent, in.dIgnoreDefense, in.nMonsterDefense);
     const bool zero = in.nJob == JobKind::Zero;
-    double bestScore = 0.0;
+    // NaN until the first layout: a score takes over when it is at least the
+    // best or the best is NaN, so NaN never beats a number and, when every
+    // score is NaN, the layout visited last wins.
+    double bestScore = std::numeric_limits<double>::quiet_NaN();
     CalculationResult best;
     int e[9];
     for (e[0] = 1; e[0] <= 3; ++e[0])
@@ -37,19 +44,19 @@ inline CalculationResult FindBestLayoutByWalk(const CalculationInputs& in, const
             for (e[7] = 2; e[7] <= 3; ++e[7])
             for (e[8] = 2; e[8] <= 3; ++e[8]) {
                 if (!IsLegalGroup(e[6], e[7], e[8], true)) continue;
-                int boss = in.nBossDamage;
-                int attack = in.nAttackPercent;
+                std::int32_t boss = in.nBossDamage;
+                std::int32_t attack = in.nAttackPercent;
                 double ignore = in.dIgnoreDefense;
                 for (const int index : {0, 3, 6, 1, 4, 7, 2, 5, 8}) {
                     const bool first = index % 3 == 0;
                     switch (e[index]) {
-                    case 1: boss += first ? v.nBossFirstLine : v.nBossTrailingLine; break;
-                    case 2: attack += first ? 12 : 9; break;
+                    case 1: boss = AddToTotal(boss, first ? v.nBossFirstLine : v.nBossTrailingLine); break;
+                    case 2: attack = AddToTotal(attack, first ? 12 : 9); break;
                     case 3: ignore = StackIgnoreDefense(ignore, first ? v.nIgnoreDefenseFirstLine : 30); break;
                     }
                 }
                 const double score = ComputeDamageScore(boss, attack, ignore, in.nMonsterDefense);
-                if (score >= bestScore) {
+                if (score >= bestScore || std::isnan(bestScore)) {
                     bestScore = score;
                     for (int i = 0; i < 9; ++i)
                         best.aBestLayout[i] = static_cast<PotentialLineKind>(e[i]);
