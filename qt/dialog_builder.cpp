@@ -1,5 +1,6 @@
 #include "dialog_builder.h"
 
+#include "control_labels.h"
 #include "dialog_units.h"
 #include "icon_resource.h"
 #include "template_style.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
+
+#include <vector>
 
 namespace tarvel {
 
@@ -134,8 +137,10 @@ void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate)
     // A radio button with the group style opens a group; any other control
     // with it closes the open one.
     QButtonGroup* radioGroup = nullptr;
+    std::vector<QWidget*> widgets; // in template order
     for (const ControlTemplate& control : dialogTemplate.controls) {
         QWidget* widget = MakeControl(control, &dialog);
+        widgets.push_back(widget);
         widget->setProperty(kControlIdProperty, control.id);
         widget->setObjectName(ResourceText(control.name));
         widget->setFocusPolicy(FocusPolicyOf(control));
@@ -147,6 +152,16 @@ void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate)
         } else if (control.style & kGroupStart) {
             radioGroup = nullptr;
         }
+    }
+
+    // A field or list is named by the label on its row: its buddy, from which
+    // the accessibility interface takes the name a screen reader speaks.
+    for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
+        const ControlTemplate& control = dialogTemplate.controls[i];
+        if (control.kind != ControlKind::Edit && control.kind != ControlKind::DropDownList)
+            continue;
+        if (const ControlTemplate* label = LabelOf(dialogTemplate, control))
+            static_cast<QLabel*>(widgets[label - dialogTemplate.controls.data()])->setBuddy(widgets[i]);
     }
 
     // Created after the controls, so that it outlives them when the dialog's

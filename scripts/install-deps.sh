@@ -24,6 +24,8 @@ packages=(
   xvfb xauth openbox x11-utils xdotool wmctrl
   # a machine that could autolaunch a session bus, as many desktops can
   dbus-x11
+  # a desktop session with a screen reader for the end-to-end test: its buses and an AT-SPI client
+  dbus-daemon at-spi2-core python3-pyatspi
   # pictures of the Windows window for the README (scripts/screenshot-windows.sh)
   x11-apps netpbm
   # fuzz targets (scripts/fuzz.sh): clang with libFuzzer and its sanitizer runtimes

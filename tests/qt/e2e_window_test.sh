@@ -12,7 +12,11 @@
 #      is no number in a field, a close request from the window manager
 #      (WM_DELETE_WINDOW) ends the process at once with status 0;
 #   2. with toolkit and unknown arguments: the same window appears, with the
-#      same size and class, and Alt+F4 ends it with status 0.
+#      same size and class, and Alt+F4 ends it with status 0;
+#   3. in a desktop session of its own (a session bus, the accessibility bus,
+#      a screen reader that turns accessibility on): the screen reader finds
+#      the window, each field named and each list labelled by the label on
+#      its row.
 # After each run HOME must hold exactly what it held before, and no process
 # of the run may still be alive.
 # Every wait is bounded; exits 0 on success, 1 with a message otherwise.
@@ -37,9 +41,13 @@ fail() {
 tarvel=$(realpath -e "$1" 2>/dev/null) || fail "no executable at '$1'"
 [ -x "$tarvel" ] || fail "'$tarvel' is not executable"
 
-for tool in Xvfb openbox xdotool xwininfo xprop wmctrl timeout realpath; do
+for tool in Xvfb openbox xdotool xwininfo xprop wmctrl timeout realpath dbus-daemon dbus-send; do
     command -v "$tool" >/dev/null || fail "'$tool' is missing (scripts/install-deps.sh installs it)"
 done
+readonly A11Y_LAUNCHER=/usr/libexec/at-spi-bus-launcher
+readonly READER_PYTHON=/usr/bin/python3
+[ -x "$A11Y_LAUNCHER" ] || fail "$A11Y_LAUNCHER is missing (package at-spi2-core)"
+"$READER_PYTHON" -c "import pyatspi" 2>/dev/null || fail "pyatspi is missing (package python3-pyatspi)"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvel-e2e.XXXXXX") || fail "cannot make a temporary directory"
 xvfb_pid=""
@@ -52,7 +60,18 @@ stop() {
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
 }
+# The PIDs of the processes whose environment holds HOME=$1: whatever was
+# started, directly or not, with that home.
+pids_with_home() {
+    local environ pid
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        tr '\0' '\n' <"$environ" 2>/dev/null | grep -qxF "HOME=$1" && echo "$pid"
+    done
+}
 cleanup() {
+    for pid in $(pids_with_home "$work/bus-home"); do kill "$pid" 2>/dev/null; done
     stop "$app_pid"
     stop "$wm_pid"
     stop "$xvfb_pid"
@@ -97,6 +116,9 @@ done
 
 # --- helpers -----------------------------------------------------------------
 
+# Set by run 3: what a desktop session adds to the program's environment.
+session_env=()
+
 # Starts tarvel with a fresh HOME and the given arguments; sets app_pid, home.
 start_app() {
     local run=$1
@@ -119,6 +141,7 @@ start_app() {
             [ -n "${!name:-}" ] && sanitizer_env+=("$name=${!name}")
         done
         exec env -i PATH="$PATH" DISPLAY="$DISPLAY" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "${sanitizer_env[@]}" \
+            "${session_env[@]}" \
             HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
             XDG_STATE_HOME="$home/.local/state" XDG_RUNTIME_DIR="$home/.runtime" \
             XDG_CACHE_HOME="$work/cache-$run" \
@@ -224,13 +247,9 @@ check_home_untouched() {
 # Fails if a process of the run outlives the program: everything the run
 # starts, directly or not, inherits its HOME.
 check_no_process_left() {
-    local run=$1 environ pid left=""
-    for environ in /proc/[0-9]*/environ; do
-        pid=${environ#/proc/}
-        pid=${pid%/environ}
-        if tr '\0' '\n' <"$environ" 2>/dev/null | grep -qxF "HOME=$work/home-$run"; then
-            left+="$(ps -o pid=,args= -p "$pid")"$'\n'
-        fi
+    local run=$1 pid left=""
+    for pid in $(pids_with_home "$work/home-$run"); do
+        left+="$(ps -o pid=,args= -p "$pid")"$'\n'
     done
     [ -z "$left" ] || fail "run '$run' left processes behind:"$'\n'"$left"
 }
@@ -317,5 +336,47 @@ expect_exit "Alt+F4"
 check_home_untouched arguments
 check_no_process_left arguments
 say "run 2: same title, size and class; Alt+F4 ended it with status 0; HOME untouched"
+
+# --- run 3: a desktop session with a screen reader ---------------------------
+say "run 3: tarvel in a desktop session with a screen reader"
+bus_home="$work/bus-home"
+mkdir -p "$bus_home"
+HOME="$bus_home" dbus-daemon --session --nofork --print-address=3 3>"$work/bus-address" >"$work/dbus.log" 2>&1 &
+bus_address=""
+for _ in $(seq $((WAIT_SECONDS * 10))); do
+    bus_address=$(head -n 1 "$work/bus-address" 2>/dev/null)
+    [ -n "$bus_address" ] && break
+    sleep 0.1
+done
+[ -n "$bus_address" ] || fail "the session bus did not start"
+on_bus() { DBUS_SESSION_BUS_ADDRESS="$bus_address" HOME="$bus_home" "$@"; }
+on_bus "$A11Y_LAUNCHER" --launch-immediately >"$work/a11y.log" 2>&1 &
+for _ in $(seq $((WAIT_SECONDS * 10))); do
+    on_bus dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" && break
+    sleep 0.1
+done
+# What a screen reader does when it starts.
+on_bus dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
+    fail "the accessibility bus did not start"
+
+session_env=("DBUS_SESSION_BUS_ADDRESS=$bus_address")
+start_app desktop
+win3=$(find_window "타르벨") || exit 1
+heard=$(on_bus timeout "$WAIT_SECONDS" "$READER_PYTHON" "$(dirname "$0")/atspi_reader.py") ||
+    fail "the screen reader did not find the window"
+expected="text|5. 보공+댐퍼(%) :|5. 보공+댐퍼(%) :
+text|6. 공(마력)퍼(%) :|6. 공(마력)퍼(%) :
+text|7. 실질 방무(%) :|7. 실질 방무(%) :
+text|8. 몬스터 방어율(%) :|8. 몬스터 방어율(%) :
+combo box|40|1. 방무 선두 옵션(%) :
+combo box|40|2. 보공 선두 옵션(%) :
+combo box|30|3. 보공 후미 옵션(%) :"
+[ "$heard" = "$expected" ] || fail "the screen reader heard:"$'\n'"$heard"
+close_and_expect_exit "$win3"
+check_home_untouched desktop
+check_no_process_left desktop
+say "run 3: the screen reader found every field and list named by its label"
 
 say "PASS"

@@ -8,6 +8,7 @@
 #include "window_probe.h"
 #include "window_texts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -59,6 +60,8 @@ private slots:
     void windowIsFixedSize();
     void tabCyclesTheSixTabStops();
     void listsAndRadiosAreNotReachedByTab();
+    void controlsAreNamedForScreenReaders_data();
+    void controlsAreNamedForScreenReaders();
 
     void integerFieldConversion_data();
     void integerFieldConversion();
@@ -662,6 +665,50 @@ void TarvelDlgTest::jobRadioButtons()
     QCOMPARE(Control<QRadioButton>(IDC_JOB_OTHER)->isChecked(), !zero);
     Calculate();
     QCOMPARE(LabelTexts().first(), gain);
+}
+
+void TarvelDlgTest::controlsAreNamedForScreenReaders_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("labelledBy"); // empty: no label names it
+    const QString none;
+    QTest::newRow("edit 1006") << int(IDC_BOSS_DAMAGE_EDIT) << QStringLiteral("5. 보공+댐퍼(%) :")
+                               << QStringLiteral("5. 보공+댐퍼(%) :");
+    QTest::newRow("edit 1007") << int(IDC_ATTACK_EDIT) << QStringLiteral("6. 공(마력)퍼(%) :")
+                               << QStringLiteral("6. 공(마력)퍼(%) :");
+    QTest::newRow("edit 1008") << int(IDC_IGNORE_DEFENSE_EDIT) << QStringLiteral("7. 실질 방무(%) :")
+                               << QStringLiteral("7. 실질 방무(%) :");
+    QTest::newRow("edit 1009") << int(IDC_MONSTER_DEFENSE_EDIT) << QStringLiteral("8. 몬스터 방어율(%) :")
+                               << QStringLiteral("8. 몬스터 방어율(%) :");
+    // On Linux a list is named by its entry; the label comes as a relation.
+    QTest::newRow("list 1001") << int(IDC_IED_FIRST_COMBO) << QStringLiteral("40")
+                               << QStringLiteral("1. 방무 선두 옵션(%) :");
+    QTest::newRow("list 1002") << int(IDC_BOSS_FIRST_COMBO) << QStringLiteral("40")
+                               << QStringLiteral("2. 보공 선두 옵션(%) :");
+    QTest::newRow("list 1003") << int(IDC_BOSS_TRAILING_COMBO) << QStringLiteral("30")
+                               << QStringLiteral("3. 보공 후미 옵션(%) :");
+    QTest::newRow("radio 1004") << int(IDC_JOB_ZERO) << QStringLiteral("제로") << none;
+    QTest::newRow("button 1010") << int(IDC_CALCULATE) << QStringLiteral("계산하기") << none;
+    QTest::newRow("result 1012") << int(IDC_RESULT_GAIN) << QStringLiteral("대미지 상승률 : 0.000%") << none;
+    QTest::newRow("line 1024") << int(IDC_EMBLEM_LINE_3) << QStringLiteral("엠블 후미 옵션 2") << none;
+}
+
+// What a screen reader speaks for each control, read through the
+// accessibility interface: a field is named after the label on its row, a
+// list is labelled by it, every other control speaks its own text.
+void TarvelDlgTest::controlsAreNamedForScreenReaders()
+{
+    QFETCH(int, id);
+    QFETCH(QString, name);
+    QFETCH(QString, labelledBy);
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(Control(id));
+    QVERIFY(control);
+    QCOMPARE(control->text(QAccessible::Name), name);
+    QStringList labels;
+    for (const auto& [other, relation] : control->relations(QAccessible::Label))
+        labels << other->text(QAccessible::Name);
+    QCOMPARE(labels, labelledBy.isEmpty() ? QStringList() : QStringList{labelledBy});
 }
 
 int main(int argc, char* argv[])
