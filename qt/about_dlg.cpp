@@ -2,8 +2,10 @@
 
 #include "dialog_builder.h"
 #include "key_events.h"
+#include "window_centring.h"
 
 #include <QPushButton>
+#include <QShowEvent>
 
 using namespace tarvel;
 
@@ -18,6 +20,13 @@ CAboutDlg::CAboutDlg(QWidget* pParent)
     installEventFilter(this);
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         control->installEventFilter(this);
+}
+
+void CAboutDlg::showEvent(QShowEvent* pEvent)
+{
+    QDialog::showEvent(pEvent);
+    if (!pEvent->spontaneous())
+        CentreBeforeShowing(*this);
 }
 
 // The toolkit's dialog cancels on Escape alone; the box closes on Escape

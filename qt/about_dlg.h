@@ -19,4 +19,6 @@ protected:
     // Carries out the about box's key rules; the help key is the
     // application's (CTarvelApp).
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    // Centres the box, frame and all, over the main window before it appears.
+    void showEvent(QShowEvent* pEvent) override;
 };

@@ -6,10 +6,12 @@
 #include "icon_resource.h"
 #include "key_events.h"
 #include "system_command.h"
+#include "window_centring.h"
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 
 using namespace tarvel;
 
@@ -81,6 +83,13 @@ void CTarvelDlg::OnOK() {}
 bool CTarvelDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     return PreTranslateMessage(pWatched, pEvent) || QDialog::eventFilter(pWatched, pEvent);
+}
+
+void CTarvelDlg::showEvent(QShowEvent* pEvent)
+{
+    QDialog::showEvent(pEvent);
+    if (!pEvent->spontaneous())
+        CentreBeforeShowing(*this);
 }
 
 bool CTarvelDlg::OnSysCommand(std::uint32_t nID)

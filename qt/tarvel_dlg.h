@@ -26,6 +26,8 @@ protected:
     // The accept command, issued by Enter outside the push buttons.
     virtual void OnOK();
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    // Centres the window, frame and all, before it first appears.
+    void showEvent(QShowEvent* pEvent) override;
 
 private:
     // True when the command is the window's own, the about entry.

@@ -22,6 +22,8 @@ packages=(
   fonts-nanum fontconfig locales
   # virtual display and window manager for the end-to-end test
   xvfb xauth openbox x11-utils xdotool wmctrl
+  # the window asks the window manager for its frame over X11
+  libxcb1-dev
   # a machine that could autolaunch a session bus, as many desktops can
   dbus-x11
   # a desktop session with a screen reader for the end-to-end test: its buses and an AT-SPI client

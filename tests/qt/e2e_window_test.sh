@@ -6,7 +6,8 @@
 # Starts a virtual X display (Xvfb) and a window manager (openbox) of its own,
 # then runs the program twice with a fresh, empty HOME each time:
 #   1. without arguments: a window titled "타르벨" appears, its size fits the
-#      345 x 229 template and cannot be changed; Escape and Enter typed into
+#      345 x 229 template and cannot be changed, and its frame is centred in
+#      the work area (the about box's over the window's); Escape and Enter typed into
 #      it leave it open; Enter on "프로그램 정보" and the entry of the
 #      window's context menu open the about box "타르벨 정보"; with text that
 #      is no number in a field, a close request from the window manager
@@ -193,6 +194,29 @@ check_fixed_size() {
         fail "the fixed size $min differs from the window's size $width $height"
 }
 
+# Prints "LEFT TOP WIDTH HEIGHT" of a window's frame: its client area grown by
+# the frame extents that the window manager reports.
+frame_rect() {
+    local x y w h l r t b
+    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x, y, w, h }')
+    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')
+    [ -n "$b" ] || fail "the window manager reports no frame for $1"
+    echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
+}
+
+# Fails unless the frame of window $1 is centred (to the pixel that an odd
+# size allows) on the rectangle "LEFT TOP WIDTH HEIGHT" given as $2, named $3.
+check_centred() {
+    local fx fy fw fh ox oy ow oh dx dy
+    read -r fx fy fw fh < <(frame_rect "$1")
+    read -r ox oy ow oh <<<"$2"
+    dx=$(((2 * fx + fw) - (2 * ox + ow)))
+    dy=$(((2 * fy + fh) - (2 * oy + oh)))
+    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] ||
+        fail "the frame $fx,$fy ${fw}x$fh is off the centre of $3 ($2) by $((dx / 2)),$((dy / 2)) pixels"
+}
+
 # Sends a close request the way a window manager does (WM_DELETE_WINDOW, via
 # openbox) and checks that the process ends with status 0.
 close_and_expect_exit() {
@@ -283,6 +307,8 @@ wm_class=$(xprop -id "$win" WM_CLASS)
 [ "$wm_class" = 'WM_CLASS(STRING) = "tarvel", "tarvel"' ] || fail "the window's class is $wm_class"
 
 activate "$win"
+work_area=$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{ print $1, $2, $3, $4 }')
+check_centred "$win" "$work_area" "the work area"
 
 # Escape and Enter with the focus in the first edit field; then Tab to the
 # fifth tab stop after it, "프로그램 정보", and Enter opens the about box.
@@ -291,11 +317,13 @@ activate "$win"
 type_keys Escape Return
 type_keys Tab Tab Tab Tab Tab Return
 about=$(find_window "타르벨 정보") || exit 1
+check_centred "$about" "$(frame_rect "$win")" "the main window"
 type_keys Escape
 wait_window_gone "타르벨 정보"
 kill -0 "$app_pid" 2>/dev/null || fail "tarvel ended after Escape and Enter"
 [ "$(find_window "타르벨")" = "$win" ] || fail "the main window changed after Escape and Enter"
 say "Escape and Enter left the window open (about box $about came and went)"
+say "the window's frame opened centred in the work area, the about box's over it"
 
 # A right click on the window's background opens its context menu, a window
 # of its own that takes the keys; its one entry opens the about box.
