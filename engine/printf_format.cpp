@@ -1,5 +1,6 @@
 #include "printf_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -7,6 +8,13 @@
 namespace tarvel {
 
 namespace {
+
+// Digits after the point that a directive may ask for; more would only add
+// zeros of no meaning, and the number itself must stay in an int.
+constexpr int kMaxPrecision = 1000;
+// Characters of a fixed-point double before its point: a sign and up to 309
+// digits.
+constexpr std::size_t kMaxIntegerPart = 310;
 
 void AppendFixed(std::string& out, double value, int precision)
 {
@@ -19,9 +27,10 @@ void AppendFixed(std::string& out, double value, int precision)
         out += std::signbit(value) ? "-nan" : "nan";
         return;
     }
-    char buffer[400];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
-    out.append(buffer, r.ptr);
+    std::string buffer(kMaxIntegerPart + 1 + static_cast<std::size_t>(precision), '\0');
+    const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
+                                 precision);
+    out.append(buffer.data(), r.ptr);
 }
 
 void AppendInt(std::string& out, std::int32_t value)
@@ -60,7 +69,7 @@ std::string FormatPrintf(std::string_view format, std::initializer_list<FormatAr
                 precision = 0;
                 used = 1;
                 while (used < rest.size() && rest[used] >= '0' && rest[used] <= '9')
-                    precision = precision * 10 + (rest[used++] - '0');
+                    precision = std::min(precision * 10 + (rest[used++] - '0'), kMaxPrecision);
             }
             if (rest.substr(used).starts_with("lf")) {
                 if (const FormatArgument* a = take(); a && std::holds_alternative<double>(*a))

@@ -83,6 +83,17 @@ TEST(PrintfFormat, IgnoresADecimalCommaLocale)
     EXPECT_EQ(text, "2077581.037|93.140686|1234567|%");
 }
 
+TEST(PrintfFormat, LongPrecisionsGiveEveryDigit)
+{
+    // The largest double has 309 digits before the point.
+    const std::string largest = FormatPrintf("%.500lf", {1.7976931348623157e308});
+    ASSERT_EQ(largest.size(), 309u + 1u + 500u);
+    EXPECT_EQ(largest.substr(0, 17), "17976931348623157");
+    EXPECT_EQ(largest.substr(310), std::string(500, '0'));
+    // A precision beyond any int is held at the largest one offered.
+    EXPECT_EQ(FormatPrintf("%.99999999999lf", {0.5}).size(), 2u + 1000u);
+}
+
 TEST(PrintfFormat, RoundsLikePrintf)
 {
     // Exact decimal expansion, rounded half to even on the binary value.
