@@ -4,7 +4,6 @@
 
 #include "modal_dialog.h"
 #include "resource_ids.h"
-#include "win32_dialog_window.h"
 
 class CAboutDlg : public tarvel::win32::ModalDialog {
 public:
@@ -15,8 +14,7 @@ public:
 
 protected:
     // Escape closes the box whatever modifiers are held; F1 asks for help.
-    BOOL PreTranslateMessage(MSG& msg) override;
-
-private:
-    tarvel::win32::Win32DialogWindow m_window{*this};
+    // "확인", Enter (the default button) and the caption's close button are
+    // the dialog manager's: they issue the accept and cancel commands.
+    tarvel::KeyAction KeyActionOf(const tarvel::KeyDown& key) const override { return tarvel::AboutBoxKeyAction(key); }
 };

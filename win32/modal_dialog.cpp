@@ -1,6 +1,9 @@
 #include "modal_dialog.h"
 
 #include "dialog_template_image.h"
+#include "help_command.h"
+#include "key_messages.h"
+#include "win32_dialog_window.h"
 #include "window_placement.h"
 
 namespace tarvel::win32 {
@@ -68,7 +71,36 @@ void ModalDialog::EndDialog(INT_PTR result)
         PostMessageW(m_hWnd, WM_NULL, 0, 0);
 }
 
-BOOL ModalDialog::PreTranslateMessage(MSG&) { return FALSE; }
+BOOL ModalDialog::PreTranslateMessage(MSG& msg)
+{
+    const std::optional<KeyDown> key = KeyDownOf(msg);
+    if (!key)
+        return FALSE;
+    switch (KeyActionOf(*key)) {
+    case KeyAction::Swallow:
+        return TRUE;
+    case KeyAction::PressFocusedButton:
+        SendMessageW(msg.hwnd, BM_CLICK, 0, 0);
+        return TRUE;
+    case KeyAction::Accept:
+        OnOK();
+        return TRUE;
+    case KeyAction::Cancel:
+        OnCancel();
+        return TRUE;
+    case KeyAction::Help:
+        OnHelp();
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void ModalDialog::OnHelp()
+{
+    Win32DialogWindow window(*this);
+    tarvel::OnHelp(window);
+}
 
 void ModalDialog::RestoreTemplateTabStops()
 {

@@ -6,6 +6,8 @@
 // dispatched. Subclasses handle messages in HandleMessage, the dialog
 // procedure of the SDK samples.
 
+#include "dialog_keys.h"
+
 #include <windows.h>
 
 namespace tarvel::win32 {
@@ -38,10 +40,17 @@ protected:
     // Called once the controls exist; true lets the dialog manager put the
     // focus on the first tab stop.
     virtual BOOL OnInitDialog() { return TRUE; }
-    // True consumes the message: nobody else sees it.
+    // True consumes the message: nobody else sees it. Carries out what
+    // KeyActionOf says of a key press.
     virtual BOOL PreTranslateMessage(MSG& msg);
+    // What this dialog does with a key press; the dialog manager's usual
+    // handling by default.
+    virtual KeyAction KeyActionOf(const KeyDown&) const { return KeyAction::PassOn; }
     virtual void OnOK() { EndDialog(IDOK); }
     virtual void OnCancel() { EndDialog(IDCANCEL); }
+    // No help ships with the program: the failure message, owned by this
+    // dialog.
+    virtual void OnHelp();
     // The dialog procedure's switch; FALSE leaves the message to the
     // default dialog processing. The base handles the accept and cancel
     // commands.

@@ -1,9 +1,7 @@
 #include "tarvel_dlg.h"
 
 #include "about_dlg.h"
-#include "help_command.h"
 #include "icon_placement.h"
-#include "key_messages.h"
 #include "resource_ids.h"
 #include "system_command.h"
 #include "wide_text.h"
@@ -38,28 +36,6 @@ void CTarvelDlg::AppendAboutMenuEntry()
         return;
     AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, text.c_str());
-}
-
-BOOL CTarvelDlg::PreTranslateMessage(MSG& msg)
-{
-    const std::optional<KeyDown> key = KeyDownOf(msg);
-    if (!key)
-        return FALSE;
-    switch (MainWindowKeyAction(*key)) {
-    case KeyAction::Swallow:
-        return TRUE;
-    case KeyAction::PressFocusedButton:
-        SendMessageW(msg.hwnd, BM_CLICK, 0, 0);
-        return TRUE;
-    case KeyAction::Accept:
-        OnOK();
-        return TRUE;
-    case KeyAction::Help:
-        OnHelp(m_window);
-        return TRUE;
-    default:
-        return FALSE;
-    }
 }
 
 INT_PTR CTarvelDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)

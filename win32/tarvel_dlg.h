@@ -19,7 +19,13 @@ public:
 protected:
     tarvel::DialogWindow& Window() override { return m_window; }
     BOOL OnInitDialog() override;
-    BOOL PreTranslateMessage(MSG& msg) override;
+    // Escape does nothing, Enter presses the focused button or is the accept
+    // command, F1 asks for help; carried out before the dialog manager sees
+    // the key.
+    tarvel::KeyAction KeyActionOf(const tarvel::KeyDown& key) const override
+    {
+        return tarvel::MainWindowKeyAction(key);
+    }
     // The accept command, issued by Enter outside the push buttons: it
     // neither transfers nor closes.
     void OnOK() override {}
