@@ -51,8 +51,9 @@ normalize_tree() {
 # flags, its dependencies computed from the programs by dpkg-shlibdeps.
 build_deb() {
     local src=$1 dir=$2 out=$3
+    # dpkg's tools take the package's tree from debian/<package>.
     local build="$dir/linux" pkg="$dir/deb"
-    local stage="$pkg/root"
+    local stage="$pkg/debian/tarvel"
     debian_flags() { (cd "$src" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"); }
     # Qt's project setup would give the programs a search path for libraries
     # beside them; Debian's live in the system's folders.
@@ -62,18 +63,20 @@ build_deb() {
         -DCMAKE_CXX_FLAGS="$(debian_flags CPPFLAGS) $(debian_flags CXXFLAGS)" \
         -DCMAKE_EXE_LINKER_FLAGS="$(debian_flags LDFLAGS)"
     cmake --build "$build" -j "$jobs"
-    DESTDIR="$stage" cmake --install "$build" --strip
+    DESTDIR="$stage" cmake --install "$build"
+    # As Debian's dh_strip does: no symbols, no compiler notes.
+    strip --remove-section=.comment --remove-section=.note "$stage"/usr/bin/*
 
     local doc="$stage/usr/share/doc/tarvel"
-    mkdir -p "$doc" "$pkg/debian"
+    mkdir -p "$doc" "$stage/DEBIAN"
     cp "$build/packaging/debian/copyright" "$doc/"
     gzip -9 -n -c "$build/packaging/debian/changelog" >"$doc/changelog.gz"
     cp "$build/packaging/debian/control" "$build/packaging/debian/changelog" "$pkg/debian/"
     (
         cd "$pkg"
-        dpkg-shlibdeps -Tdebian/substvars root/usr/bin/*
-        dpkg-gencontrol -ptarvel -Proot -Tdebian/substvars -fdebian/files
-        cd root
+        dpkg-shlibdeps -Tdebian/substvars debian/tarvel/usr/bin/*
+        dpkg-gencontrol -ptarvel -Pdebian/tarvel -Tdebian/substvars -fdebian/files
+        cd debian/tarvel
         find usr -type f -print0 | LC_ALL=C sort -z | xargs -0 md5sum >DEBIAN/md5sums
     )
     normalize_tree "$stage"
