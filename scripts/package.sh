@@ -16,8 +16,10 @@
 #     no extra fields).
 #
 #   scripts/package.sh           build into dist/
-#   scripts/package.sh --check   build twice, in two folders, compare the
-#                                artifacts byte for byte; dist/ gets the first
+#   scripts/package.sh --check   build twice, in two folders, the second
+#                                under another time zone, umask and locale,
+#                                compare the artifacts byte for byte; dist/
+#                                gets the first
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -70,6 +72,7 @@ build_deb() {
     local doc="$stage/usr/share/doc/tarvel"
     mkdir -p "$doc" "$stage/DEBIAN"
     cp "$build/packaging/debian/copyright" "$doc/"
+    install -D -m 0644 "$src/resources/debian/lintian-overrides" "$stage/usr/share/lintian/overrides/tarvel"
     gzip -9 -n -c "$build/packaging/debian/changelog" >"$doc/changelog.gz"
     cp "$build/packaging/debian/control" "$build/packaging/debian/changelog" "$pkg/debian/"
     (
@@ -122,7 +125,11 @@ if [ $check -eq 0 ]; then
 fi
 
 build_all "$work/a"
-build_all "$work/b"
+(
+    umask 0027
+    export TZ=Pacific/Kiritimati LC_ALL=de_DE.UTF-8
+    build_all "$work/b"
+)
 if diff -r "$work/a/dist" "$work/b/dist"; then
     echo "package: two builds in $work/a and $work/b gave the same bytes:"
     publish "$work/a"
