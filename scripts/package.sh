@@ -35,10 +35,12 @@ bash scripts/install-deps.sh
 jobs=${TARVEL_JOBS:-2}
 work=${TARVEL_PACKAGE_BUILD:-$root/build-package}
 
-SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+# Read once: a commit made during the run changes neither build.
+commit=$(git rev-parse HEAD)
+SOURCE_DATE_EPOCH=$(git log -1 --format=%ct "$commit")
 export SOURCE_DATE_EPOCH
 if [ -n "$(git status --porcelain)" ]; then
-    echo "package: packaging commit $(git rev-parse --short HEAD); changes not committed are left out" >&2
+    echo "package: packaging commit ${commit:0:7}; changes not committed are left out" >&2
 fi
 
 # Owner-less modes and the commit's time on every file of a tree.
@@ -49,21 +51,25 @@ normalize_tree() {
     find "$1" -exec touch --no-dereference --date="@$SOURCE_DATE_EPOCH" {} +
 }
 
-# build_deb SOURCE FOLDER OUT: the Debian package, with Debian's hardening
-# flags, its dependencies computed from the programs by dpkg-shlibdeps.
+# debian_flags SOURCE NAME: Debian's compiler or linker flags, hardening included.
+debian_flags() {
+    (cd "$1" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$2")
+}
+
+# build_deb SOURCE FOLDER OUT: the Debian package, with Debian's flags, its
+# dependencies computed from the programs by dpkg-shlibdeps.
 build_deb() {
     local src=$1 dir=$2 out=$3
     # dpkg's tools take the package's tree from debian/<package>.
     local build="$dir/linux" pkg="$dir/deb"
     local stage="$pkg/debian/tarvel"
-    debian_flags() { (cd "$src" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"); }
     # Qt's project setup would give the programs a search path for libraries
     # beside them; Debian's live in the system's folders.
     cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVEL_REPRODUCIBLE=ON \
         -DTARVEL_BUILD_TESTS=OFF -DTARVEL_BUILD_BENCHMARKS=OFF \
         -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_RPATH=ON \
-        -DCMAKE_CXX_FLAGS="$(debian_flags CPPFLAGS) $(debian_flags CXXFLAGS)" \
-        -DCMAKE_EXE_LINKER_FLAGS="$(debian_flags LDFLAGS)"
+        -DCMAKE_CXX_FLAGS="$(debian_flags "$src" CPPFLAGS) $(debian_flags "$src" CXXFLAGS)" \
+        -DCMAKE_EXE_LINKER_FLAGS="$(debian_flags "$src" LDFLAGS)"
     cmake --build "$build" -j "$jobs"
     DESTDIR="$stage" cmake --install "$build"
     # As Debian's dh_strip does: no symbols, no compiler notes.
@@ -94,7 +100,7 @@ build_zip() {
         -DCMAKE_BUILD_TYPE=Release -DTARVEL_REPRODUCIBLE=ON \
         -DTARVEL_BUILD_TESTS=OFF -DTARVEL_BUILD_BENCHMARKS=OFF
     cmake --build "$build" -j "$jobs" --target tarvel tarvel-cli
-    python3 scripts/deterministic_zip.py "$out/tarvel-$(cat "$build/packaging/version")-win64.zip" \
+    python3 "$src/scripts/deterministic_zip.py" "$out/tarvel-$(cat "$build/packaging/version")-win64.zip" \
         "tarvel.exe=$build/win32/tarvel.exe" \
         "tarvel-cli.exe=$build/cli/tarvel-cli.exe" \
         "읽어보기.txt=$build/packaging/읽어보기.txt"
@@ -105,7 +111,7 @@ build_all() {
     local dir=$1
     rm -rf "$dir"
     mkdir -p "$dir/src" "$dir/dist"
-    git archive --format=tar HEAD | tar -x -C "$dir/src"
+    git archive --format=tar "$commit" | tar -x -C "$dir/src"
     build_deb "$dir/src" "$dir" "$dir/dist"
     build_zip "$dir/src" "$dir" "$dir/dist"
     (cd "$dir/dist" && sha256sum -- *.deb *.zip >SHA256SUMS)
