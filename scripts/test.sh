@@ -2,8 +2,9 @@
 # Builds and runs every test: once in an ordinary build, then the Windows
 # programs and their tests under Wine, then the release packages, then the
 # Linux tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
-# Any failure or sanitizer report fails the run. Needs no display: window tests draw offscreen, and
-# the end-to-end tests start their own virtual X servers.
+# Any failure or sanitizer report fails the run. Needs no display: window
+# tests draw offscreen, and the end-to-end tests start their own virtual X
+# servers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
