@@ -1,4 +1,5 @@
-# Installation of the Linux program with its desktop entry and icons.
+# Installation of the Linux programs: the window with its desktop entry,
+# AppStream metainfo and icons; the command line with its manual page.
 # Safe to include more than once and from any directory.
 
 include(GNUInstallDirs)
@@ -6,10 +7,15 @@ include(GNUInstallDirs)
 function(tarvel_install target)
     set(resources_dir "${PROJECT_SOURCE_DIR}/resources")
     include("${resources_dir}/icons/icons.cmake")
+    include("${resources_dir}/identity.cmake")
 
     install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
     install(FILES "${resources_dir}/linux/tarvel.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+    # Software centres look the metainfo up by the component id.
+    set(metainfo "${CMAKE_CURRENT_BINARY_DIR}/${TARVEL_APP_ID}.metainfo.xml")
+    tarvel_configure_identity_file("${resources_dir}/linux/tarvel.metainfo.xml.in" "${metainfo}")
+    install(FILES "${metainfo}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
     foreach(size IN LISTS TARVEL_ICON_SIZES)
         install(FILES "${TARVEL_ICON_DIR}/tarvel-${size}.png"
             DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
@@ -17,4 +23,28 @@ function(tarvel_install target)
     endforeach()
     install(FILES "${TARVEL_ICON_SVG}"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+endfunction()
+
+# The manual page is Korean, and goes both where a Korean locale looks
+# (man/ko) and where every other locale ends up (man/man1): `man tarvel-cli`
+# finds it whatever the user's language. gzip -n leaves out the name and
+# time, so the page's bytes depend on its text alone.
+function(tarvel_install_cli target)
+    set(resources_dir "${PROJECT_SOURCE_DIR}/resources")
+    include("${resources_dir}/identity.cmake")
+    find_program(TARVEL_GZIP gzip REQUIRED)
+
+    set(page "${CMAKE_CURRENT_BINARY_DIR}/tarvel-cli.1")
+    tarvel_configure_identity_file("${resources_dir}/linux/tarvel-cli.1.in" "${page}")
+    add_custom_command(OUTPUT "${page}.gz"
+        COMMAND "${TARVEL_GZIP}" -9 -n -k -f "${page}"
+        DEPENDS "${page}"
+        COMMENT "Compressing the manual page of ${target}"
+        VERBATIM)
+    add_custom_target(${target}-manual ALL DEPENDS "${page}.gz")
+
+    install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+    foreach(dir "${CMAKE_INSTALL_MANDIR}/ko/man1" "${CMAKE_INSTALL_MANDIR}/man1")
+        install(FILES "${page}.gz" DESTINATION "${dir}")
+    endforeach()
 endfunction()
