@@ -56,12 +56,7 @@ std::string WriteShortest(double value)
     return {buffer, result.ptr};
 }
 
-std::string WriteWholeNumber(std::int32_t value)
-{
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return {buffer, result.ptr};
-}
+std::string WriteWholeNumber(std::int32_t value) { return FormatIntegerField(value); }
 
 std::string WriteWholeNumbers(std::span<const std::int32_t> values)
 {

@@ -17,9 +17,7 @@ CAboutDlg::CAboutDlg(QWidget* pParent)
     // "확인" and Enter (it is the default button) accept; the caption's close
     // button is the dialog's own cancel.
     connect(FindControl<QPushButton>(*this, IDOK), &QPushButton::clicked, this, &QDialog::accept);
-    installEventFilter(this);
-    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        control->installEventFilter(this);
+    FilterDialogEvents(*this, *this);
 }
 
 void CAboutDlg::showEvent(QShowEvent* pEvent)

@@ -174,6 +174,13 @@ void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate)
     }
 }
 
+void FilterDialogEvents(QDialog& dialog, QObject& filter)
+{
+    dialog.installEventFilter(&filter);
+    for (QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        control->installEventFilter(&filter);
+}
+
 bool AddListEntries(QDialog& dialog, const DialogTemplate& dialogTemplate)
 {
     for (const ListEntry& entry : dialogTemplate.listEntries) {

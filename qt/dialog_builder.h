@@ -29,6 +29,10 @@ QFont DialogFont(const TemplateFont& templateFont);
 // order (which is also the focus order). Lists stay empty.
 void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate);
 
+// Has `filter` see every event of the dialog and of each of its controls
+// before they do.
+void FilterDialogEvents(QDialog& dialog, QObject& filter);
+
 // Adds the template's initial list entries in table order; false when a list
 // is missing.
 bool AddListEntries(QDialog& dialog, const DialogTemplate& dialogTemplate);

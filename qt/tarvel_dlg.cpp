@@ -19,9 +19,7 @@ CTarvelDlg::CTarvelDlg(QWidget* pParent)
     : QDialog(pParent), m_hIcon(LoadIconResource(IDR_MAINFRAME))
 {
     BuildDialog(*this, *FindDialogTemplate(IDD));
-    installEventFilter(this);
-    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        control->installEventFilter(this);
+    FilterDialogEvents(*this, *this);
 
     connect(FindControl<QPushButton>(*this, IDC_ABOUT), &QPushButton::clicked, this,
             &CTarvelDlg::OnBnClickedAbout);

@@ -185,13 +185,19 @@ INT_PTR CALLBACK ModalDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam,
         SetWindowLongPtrW(hWnd, DWLP_USER, lParam);
         dialog->m_hWnd = hWnd;
         const BOOL setFocus = dialog->OnInitDialog();
+        dialog->RestoreTemplateTabStops();
         // The templates place the windows at 0, 0 without any centring
         // style: that asks for centring before the window is first shown.
         dialog->CentreWindow();
         return setFocus;
     }
     auto* dialog = reinterpret_cast<ModalDialog*>(GetWindowLongPtrW(hWnd, DWLP_USER));
-    return dialog ? dialog->HandleMessage(message, wParam, lParam) : FALSE;
+    if (!dialog)
+        return FALSE;
+    const INT_PTR handled = dialog->HandleMessage(message, wParam, lParam);
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && dialog->m_hWnd)
+        dialog->RestoreTemplateTabStops();
+    return handled;
 }
 
 } // namespace tarvel::win32

@@ -56,13 +56,14 @@ protected:
     // commands.
     virtual INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-    // Windows' button control gives a radio button a tab stop when it becomes
-    // checked; this puts back the tab stops of the template, and only them.
-    void RestoreTemplateTabStops();
-
     HWND m_hWnd = nullptr;
 
 private:
+    // Windows' button control gives a radio button a tab stop when it becomes
+    // checked; this puts back the tab stops of the template, and only them.
+    // The dialog procedure calls it after initialisation and after each
+    // button click, the only times a radio button changes.
+    void RestoreTemplateTabStops();
     static INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     void RunModalLoop();
     void DestroyDialogWindow();

@@ -24,7 +24,6 @@ BOOL CTarvelDlg::OnInitDialog()
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     SelectInitialChoices();
-    RestoreTemplateTabStops();
     return TRUE; // the focus goes to the first tab stop, field 1006
 }
 
@@ -67,11 +66,9 @@ BOOL CTarvelDlg::OnCommand(int id, int code)
             return TRUE;
         case IDC_JOB_ZERO:
             OnBnClickedJobZero();
-            RestoreTemplateTabStops();
             return TRUE;
         case IDC_JOB_OTHER:
             OnBnClickedJobOther();
-            RestoreTemplateTabStops();
             return TRUE;
         }
     } else if (code == CBN_SELCHANGE) {

@@ -97,9 +97,7 @@ void CalculatorDialog::OnBnClickedCalculate()
     values.nIgnoreDefenseFirstLine = m_nIgnoreDefenseFirstLine;
     const CalculationResult result = FindBestLayout(inputs, values);
 
-    const ResultTexts texts = FormatResultTexts(result);
-    for (int i = 0; i < kResultTextCount; ++i)
-        Window().SetItemText(IDC_RESULT_GAIN + i, Utf16Text(texts[i]));
+    ShowResultTexts(FormatResultTexts(result));
 
     m_aLayout = result.aBestLayout;
     const std::span<const PotentialLineKind, kLayoutSize> layout(m_aLayout);
@@ -126,15 +124,19 @@ bool CalculatorDialog::StatsInRange()
     return true;
 }
 
-void CalculatorDialog::ShowResetTexts()
+void CalculatorDialog::ShowResultTexts(const ResultTexts& texts)
 {
-    const ResultTexts texts = ResetResultTexts();
     for (int i = 0; i < kResultTextCount; ++i)
         Window().SetItemText(IDC_RESULT_GAIN + i, Utf16Text(texts[i]));
+}
+
+void CalculatorDialog::ShowResetTexts()
+{
+    ShowResultTexts(ResetResultTexts());
     for (int item = 0; item < kItemCount; ++item) {
         for (int position = 0; position < kLinesPerItem; ++position) {
             Window().SetItemText(kFirstLineIds[item] + position,
-                                    Utf16Text(ResetLineText(static_cast<ItemKind>(item), position)));
+                                 Utf16Text(ResetLineText(static_cast<ItemKind>(item), position)));
         }
     }
 }

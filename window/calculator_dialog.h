@@ -11,6 +11,7 @@
 #include "layout_search.h"
 #include "potential_layout.h"
 #include "resource_ids.h"
+#include "result_text.h"
 
 #include <array>
 #include <cstdint>
@@ -71,6 +72,8 @@ private:
     static std::span<const FieldBinding> FieldBindings();
 
     bool StatsInRange();
+    // The four result labels, 1012-1015.
+    void ShowResultTexts(const ResultTexts& texts);
     void ShowResetTexts();
     // The integer in the selected entry of a list, 0 without digits.
     std::int32_t SelectedMagnitude(int nCombo) const;
