@@ -17,8 +17,8 @@ const ControlTemplate* LabelOf(const DialogTemplate& dialogTemplate, const Contr
 // field or list right after its label, for a toolkit whose screen readers
 // name a control after the text before it. A labelled control takes along
 // the controls that follow it up to the next label or labelled control, so
-// they keep their place after it: the Tab order and the groups stay those of
-// the template. Everything else keeps its template order.
+// that what came after it in the Tab order and in its group still does.
+// Everything else keeps its template order.
 std::vector<std::size_t> LabelledOrder(const DialogTemplate& dialogTemplate);
 
 } // namespace tarvel
