@@ -1,10 +1,13 @@
 #include "modal_dialog.h"
 
+#include "control_labels.h"
 #include "dialog_template_image.h"
 #include "help_command.h"
 #include "key_messages.h"
 #include "win32_dialog_window.h"
 #include "window_placement.h"
+
+#include <vector>
 
 namespace tarvel::win32 {
 
@@ -102,6 +105,24 @@ void ModalDialog::OnHelp()
     tarvel::OnHelp(window);
 }
 
+void ModalDialog::OrderControlsAfterTheirLabels()
+{
+    const DialogTemplate& dialogTemplate = *FindDialogTemplate(m_templateId);
+    // The dialog manager created the controls in template order, the first
+    // on top.
+    std::vector<HWND> controls;
+    for (HWND child = GetWindow(m_hWnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        controls.push_back(child);
+    if (controls.size() != dialogTemplate.controls.size())
+        return;
+    HWND previous = HWND_TOP;
+    for (const std::size_t index : LabelledOrder(dialogTemplate)) {
+        SetWindowPos(controls[index], previous, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+        previous = controls[index];
+    }
+}
+
 void ModalDialog::RestoreTemplateTabStops()
 {
     for (const ControlTemplate& control : FindDialogTemplate(m_templateId)->controls) {
@@ -184,6 +205,7 @@ INT_PTR CALLBACK ModalDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam,
         auto* dialog = reinterpret_cast<ModalDialog*>(lParam);
         SetWindowLongPtrW(hWnd, DWLP_USER, lParam);
         dialog->m_hWnd = hWnd;
+        dialog->OrderControlsAfterTheirLabels();
         const BOOL setFocus = dialog->OnInitDialog();
         dialog->RestoreTemplateTabStops();
         // The templates place the windows at 0, 0 without any centring

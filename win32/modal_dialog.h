@@ -59,6 +59,12 @@ protected:
     HWND m_hWnd = nullptr;
 
 private:
+    // Screen readers on Windows name an edit field or a drop-down list after
+    // the static text just before it in z-order; the templates list the tab
+    // stops first. This moves each labelled control, with what follows it,
+    // to just after its label: only the z-order changes, and the tab stops
+    // keep their sequence.
+    void OrderControlsAfterTheirLabels();
     // Windows' button control gives a radio button a tab stop when it becomes
     // checked; this puts back the tab stops of the template, and only them.
     // The dialog procedure calls it after initialisation and after each

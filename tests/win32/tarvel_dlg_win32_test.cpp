@@ -98,6 +98,10 @@ TEST_F(Win32DialogTest, ListsHoldTheirEntriesUnsorted)
     }
 }
 
+// The tab stops after field 1006, back round to it.
+const int kTabCycle[] = {IDC_ATTACK_EDIT, IDC_IGNORE_DEFENSE_EDIT, IDC_MONSTER_DEFENSE_EDIT,
+                         IDC_CALCULATE,   IDC_ABOUT,               IDC_BOSS_DAMAGE_EDIT};
+
 class Win32TabOrderTest : public Win32DialogTest, public testing::WithParamInterface<std::vector<int>> {};
 
 // Checking a radio button, at start or by a click, gives it no tab stop.
@@ -105,10 +109,8 @@ TEST_P(Win32TabOrderTest, TabVisitsTheSixTabStopsInOrder)
 {
     for (const int id : GetParam())
         dialog.Click(id);
-    int expected[] = {IDC_ATTACK_EDIT, IDC_IGNORE_DEFENSE_EDIT, IDC_MONSTER_DEFENSE_EDIT,
-                      IDC_CALCULATE,   IDC_ABOUT,               IDC_BOSS_DAMAGE_EDIT};
     int from = IDC_BOSS_DAMAGE_EDIT;
-    for (const int id : expected) {
+    for (const int id : kTabCycle) {
         dialog.PressKey(from, VK_TAB);
         ASSERT_EQ(dialog.FocusId(), id) << "Tab from " << from;
         from = id;
@@ -117,9 +119,93 @@ TEST_P(Win32TabOrderTest, TabVisitsTheSixTabStopsInOrder)
     EXPECT_EQ(GetDlgCtrlID(GetNextDlgTabItem(dialog.Window(), dialog.Item(IDC_BOSS_DAMAGE_EDIT), TRUE)), IDC_ABOUT);
 }
 
+// The dialog manager's own walk, which the labels put before the fields
+// must not enter.
+TEST_P(Win32TabOrderTest, NextTabItemRunsThroughTheSixTabStops)
+{
+    for (const int id : GetParam())
+        dialog.Click(id);
+    HWND item = dialog.Item(IDC_BOSS_DAMAGE_EDIT);
+    for (const int id : kTabCycle) {
+        const HWND next = GetNextDlgTabItem(dialog.Window(), item, FALSE);
+        ASSERT_EQ(GetDlgCtrlID(next), id) << "after " << GetDlgCtrlID(item);
+        item = next;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AfterClicks, Win32TabOrderTest,
                          testing::Values(std::vector<int>{}, std::vector<int>{IDC_JOB_ZERO},
                                          std::vector<int>{IDC_JOB_ZERO, IDC_JOB_OTHER}));
+
+struct LabelCase {
+    std::string name;
+    int control;
+    std::wstring label;
+};
+
+void PrintTo(const LabelCase& row, std::ostream* out) { *out << row.name; }
+
+const LabelCase kLabels[] = {
+    {"BossDamageField", IDC_BOSS_DAMAGE_EDIT, L"5. 보공+댐퍼(%) :"},
+    {"AttackField", IDC_ATTACK_EDIT, L"6. 공(마력)퍼(%) :"},
+    {"IgnoreDefenseField", IDC_IGNORE_DEFENSE_EDIT, L"7. 실질 방무(%) :"},
+    {"MonsterDefenseField", IDC_MONSTER_DEFENSE_EDIT, L"8. 몬스터 방어율(%) :"},
+    {"IgnoreDefenseFirstList", IDC_IED_FIRST_COMBO, L"1. 방무 선두 옵션(%) :"},
+    {"BossFirstList", IDC_BOSS_FIRST_COMBO, L"2. 보공 선두 옵션(%) :"},
+    {"BossTrailingList", IDC_BOSS_TRAILING_COMBO, L"3. 보공 후미 옵션(%) :"},
+};
+
+class Win32LabelTest : public Win32DialogTest, public testing::WithParamInterface<LabelCase> {};
+
+// Windows' screen readers name a field or list after the static text just
+// before it in z-order.
+TEST_P(Win32LabelTest, LabelStandsJustBeforeItsControl)
+{
+    const HWND previous = GetWindow(dialog.Item(GetParam().control), GW_HWNDPREV);
+    ASSERT_NE(previous, nullptr);
+    wchar_t className[16] = {};
+    GetClassNameW(previous, className, 16);
+    EXPECT_EQ(std::wstring(className), L"Static");
+    wchar_t text[64] = {};
+    GetWindowTextW(previous, text, 64);
+    EXPECT_EQ(std::wstring(text), GetParam().label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, Win32LabelTest, testing::ValuesIn(kLabels),
+                         [](const testing::TestParamInfo<LabelCase>& info) { return info.param.name; });
+
+struct ArrowCase {
+    std::string name;
+    int from;
+    WORD key;
+    int to;
+};
+
+void PrintTo(const ArrowCase& row, std::ostream* out) { *out << row.name; }
+
+const ArrowCase kJobArrows[] = {
+    {"DownFromOther", IDC_JOB_OTHER, VK_DOWN, IDC_JOB_ZERO},
+    {"UpFromOther", IDC_JOB_OTHER, VK_UP, IDC_JOB_ZERO},
+    {"DownFromZero", IDC_JOB_ZERO, VK_DOWN, IDC_JOB_OTHER},
+    {"UpFromZero", IDC_JOB_ZERO, VK_UP, IDC_JOB_OTHER},
+};
+
+class Win32JobArrowTest : public Win32DialogTest, public testing::WithParamInterface<ArrowCase> {};
+
+// The two job buttons are one group, closed by the label after them: the
+// arrow keys go from one to the other and select it, never further.
+TEST_P(Win32JobArrowTest, ArrowKeysStayWithTheJobButtons)
+{
+    const ArrowCase& row = GetParam();
+    dialog.Click(row.from);
+    dialog.PressKey(row.from, row.key);
+    EXPECT_EQ(dialog.FocusId(), row.to);
+    EXPECT_EQ(IsDlgButtonChecked(dialog.Window(), row.to), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(dialog.Window(), row.from), BST_UNCHECKED);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Win32JobArrowTest, testing::ValuesIn(kJobArrows),
+                         [](const testing::TestParamInfo<ArrowCase>& info) { return info.param.name; });
 
 TEST_F(Win32DialogTest, SystemMenuEndsWithTheAboutEntry)
 {
