@@ -4,11 +4,41 @@
 
 include(GNUInstallDirs)
 
+# `cmake --install` copies nothing unless every file it takes from the build
+# exists: a build of one program alone (`--target tarvel`) is refused whole
+# rather than installed halfway. Called from the top-level directory before
+# any install rule; the rules below register what they take, and the list is
+# written once every directory has been read.
+function(tarvel_install_check)
+    install(CODE "include(\"${CMAKE_CURRENT_BINARY_DIR}/install-check.cmake\")")
+    cmake_language(DEFER CALL _tarvel_write_install_check)
+endfunction()
+
+function(_tarvel_write_install_check)
+    get_property(files GLOBAL PROPERTY TARVEL_BUILT_FILES)
+    string(REPLACE ";" "\" \"" files "${files}")
+    set(check "set(built_files \"${files}\")\nset(build_dir \"${CMAKE_CURRENT_BINARY_DIR}\")\n")
+    string(APPEND check [[
+set(not_built "")
+foreach(file IN LISTS built_files)
+    if(NOT EXISTS "${file}")
+        string(APPEND not_built "\n  ${file}")
+    endif()
+endforeach()
+if(not_built)
+    message(FATAL_ERROR "Nothing was installed: the build has not made${not_built}\n"
+        "Build everything first: cmake --build ${build_dir}")
+endif()
+]])
+    file(GENERATE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/install-check.cmake" CONTENT "${check}")
+endfunction()
+
 function(tarvel_install target)
     set(resources_dir "${PROJECT_SOURCE_DIR}/resources")
     include("${resources_dir}/icons/icons.cmake")
     include("${resources_dir}/identity.cmake")
 
+    set_property(GLOBAL APPEND PROPERTY TARVEL_BUILT_FILES "$<TARGET_FILE:${target}>")
     install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
     install(FILES "${resources_dir}/linux/tarvel.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
@@ -42,7 +72,10 @@ function(tarvel_install_cli target)
         COMMENT "Compressing the manual page of ${target}"
         VERBATIM)
     add_custom_target(${target}-manual ALL DEPENDS "${page}.gz")
+    # Building the program alone builds its manual page too.
+    add_dependencies(${target} ${target}-manual)
 
+    set_property(GLOBAL APPEND PROPERTY TARVEL_BUILT_FILES "$<TARGET_FILE:${target}>" "${page}.gz")
     install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
     foreach(dir "${CMAKE_INSTALL_MANDIR}/ko/man1" "${CMAKE_INSTALL_MANDIR}/man1")
         install(FILES "${page}.gz" DESTINATION "${dir}")
