@@ -16,8 +16,11 @@ endfunction()
 
 function(_tarvel_write_install_check)
     get_property(files GLOBAL PROPERTY TARVEL_BUILT_FILES)
+    get_property(targets GLOBAL PROPERTY TARVEL_INSTALLED_TARGETS)
     string(REPLACE ";" "\" \"" files "${files}")
-    set(check "set(built_files \"${files}\")\nset(build_dir \"${CMAKE_CURRENT_BINARY_DIR}\")\n")
+    string(REPLACE ";" " " targets "${targets}")
+    string(CONCAT check "set(built_files \"${files}\")\n"
+        "set(build_command \"cmake --build ${CMAKE_CURRENT_BINARY_DIR} --target ${targets}\")\n")
     string(APPEND check [[
 set(not_built "")
 foreach(file IN LISTS built_files)
@@ -27,7 +30,7 @@ foreach(file IN LISTS built_files)
 endforeach()
 if(not_built)
     message(FATAL_ERROR "Nothing was installed: the build has not made${not_built}\n"
-        "Build everything first: cmake --build ${build_dir}")
+        "Build them first:\n  ${build_command}")
 endif()
 ]])
     file(GENERATE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/install-check.cmake" CONTENT "${check}")
@@ -38,6 +41,7 @@ function(tarvel_install target)
     include("${resources_dir}/icons/icons.cmake")
     include("${resources_dir}/identity.cmake")
 
+    set_property(GLOBAL APPEND PROPERTY TARVEL_INSTALLED_TARGETS ${target})
     set_property(GLOBAL APPEND PROPERTY TARVEL_BUILT_FILES "$<TARGET_FILE:${target}>")
     install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
     install(FILES "${resources_dir}/linux/tarvel.desktop"
@@ -75,6 +79,7 @@ function(tarvel_install_cli target)
     # Building the program alone builds its manual page too.
     add_dependencies(${target} ${target}-manual)
 
+    set_property(GLOBAL APPEND PROPERTY TARVEL_INSTALLED_TARGETS ${target})
     set_property(GLOBAL APPEND PROPERTY TARVEL_BUILT_FILES "$<TARGET_FILE:${target}>" "${page}.gz")
     install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
     foreach(dir "${CMAKE_INSTALL_MANDIR}/ko/man1" "${CMAKE_INSTALL_MANDIR}/man1")

@@ -111,7 +111,7 @@ stop() {
 }
 
 # sudo reads the password from the terminal (/dev/tty), not from stdin.
-has_terminal() { { : </dev/tty; } 2>/dev/null; }
+has_terminal() { { true </dev/tty; } 2>/dev/null; }
 
 if [ "$(id -u)" -eq 0 ]; then
   as_root=()
