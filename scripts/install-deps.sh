@@ -54,10 +54,10 @@ test_packages=(
   x11-apps netpbm
   # fuzz targets (scripts/fuzz.sh): clang with libFuzzer and its sanitizer runtimes
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
-  # release packages (scripts/package.sh): dependencies computed from the programs,
-  # the zip writer; their checks: the package, metainfo and desktop entry
+  # release packages (scripts/package.sh): the commit's sources, dependencies computed
+  # from the programs, the zip writer; their checks: the package, metainfo and desktop entry
   # validators, the zip reader, the manual page reader
-  dpkg-dev python3 lintian appstream desktop-file-utils unzip man-db
+  git dpkg-dev python3 lintian appstream desktop-file-utils unzip man-db
 )
 
 # The locale the locale tests switch to; set up by the test set only.

@@ -100,4 +100,6 @@ say "build/cli/tarvel-cli --version: $version"
 installed_version=$("$work/prefix/bin/tarvel-cli" --version) || fail "the installed tarvel-cli does not answer"
 [ "$installed_version" = "$version" ] || fail "the installed tarvel-cli says '$installed_version', the build's '$version'"
 
+# The clone's build is large; the logs stay.
+rm -rf "$clone" "$work/prefix"
 say "passed"
