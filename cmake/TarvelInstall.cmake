@@ -4,11 +4,45 @@
 
 include(GNUInstallDirs)
 
+# `cmake --install` copies nothing unless every file it takes from the build
+# exists: a build of one program alone (`--target tarvel`) is refused whole
+# rather than installed halfway. Called from the top-level directory before
+# any install rule; the rules below register what they take, and the list is
+# written once every directory has been read.
+function(tarvel_install_check)
+    install(CODE "include(\"${CMAKE_CURRENT_BINARY_DIR}/install-check.cmake\")")
+    cmake_language(DEFER CALL _tarvel_write_install_check)
+endfunction()
+
+function(_tarvel_write_install_check)
+    get_property(files GLOBAL PROPERTY TARVEL_BUILT_FILES)
+    get_property(targets GLOBAL PROPERTY TARVEL_INSTALLED_TARGETS)
+    string(REPLACE ";" "\" \"" files "${files}")
+    string(REPLACE ";" " " targets "${targets}")
+    string(CONCAT check "set(built_files \"${files}\")\n"
+        "set(build_command \"cmake --build ${CMAKE_CURRENT_BINARY_DIR} --target ${targets}\")\n")
+    string(APPEND check [[
+set(not_built "")
+foreach(file IN LISTS built_files)
+    if(NOT EXISTS "${file}")
+        string(APPEND not_built "\n  ${file}")
+    endif()
+endforeach()
+if(not_built)
+    message(FATAL_ERROR "Nothing was installed: the build has not made${not_built}\n"
+        "Build them first:\n  ${build_command}")
+endif()
+]])
+    file(GENERATE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/install-check.cmake" CONTENT "${check}")
+endfunction()
+
 function(tarvel_install target)
     set(resources_dir "${PROJECT_SOURCE_DIR}/resources")
     include("${resources_dir}/icons/icons.cmake")
     include("${resources_dir}/identity.cmake")
 
+    set_property(GLOBAL APPEND PROPERTY TARVEL_INSTALLED_TARGETS ${target})
+    set_property(GLOBAL APPEND PROPERTY TARVEL_BUILT_FILES "$<TARGET_FILE:${target}>")
     install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
     install(FILES "${resources_dir}/linux/tarvel.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
@@ -42,7 +76,11 @@ function(tarvel_install_cli target)
         COMMENT "Compressing the manual page of ${target}"
         VERBATIM)
     add_custom_target(${target}-manual ALL DEPENDS "${page}.gz")
+    # Building the program alone builds its manual page too.
+    add_dependencies(${target} ${target}-manual)
 
+    set_property(GLOBAL APPEND PROPERTY TARVEL_INSTALLED_TARGETS ${target})
+    set_property(GLOBAL APPEND PROPERTY TARVEL_BUILT_FILES "$<TARGET_FILE:${target}>" "${page}.gz")
     install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
     foreach(dir "${CMAKE_INSTALL_MANDIR}/ko/man1" "${CMAKE_INSTALL_MANDIR}/man1")
         install(FILES "${page}.gz" DESTINATION "${dir}")

@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --test
 
 jobs=${TARVEL_JOBS:-2}
 
@@ -20,7 +20,7 @@ run_suite() {
 }
 
 echo "== tests =="
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVEL_BUILD_TESTS=ON -DTARVEL_BUILD_BENCHMARKS=ON
 
 echo "== Windows programs under Wine =="
 bash scripts/test-windows.sh
@@ -35,7 +35,7 @@ echo "== tests under AddressSanitizer + UndefinedBehaviorSanitizer =="
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
-run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DTARVEL_SANITIZE=ON -DTARVEL_BUILD_BENCHMARKS=OFF
+run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DTARVEL_SANITIZE=ON -DTARVEL_BUILD_TESTS=ON -DTARVEL_BUILD_BENCHMARKS=OFF
 
 # --- fuzz targets ------------------------------------------------------------
 # Each libFuzzer target of fuzz/ runs briefly, so that they keep building and
