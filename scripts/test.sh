@@ -13,11 +13,12 @@ bash scripts/install-deps.sh
 
 jobs=${TARVEL_JOBS:-2}
 
+# The clean-install test needs the release package: it runs after it.
 run_suite() {
     local dir=$1; shift
     cmake -S . -B "$dir" "$@"
     cmake --build "$dir" -j "$jobs"
-    ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs" -LE clean-install
 }
 
 echo "== tests =="
@@ -36,7 +37,7 @@ bash tests/packaging/check_artifacts.sh dist
 # apt into a fresh minimal root, both with and without recommended packages,
 # its programs run there, then purged.
 echo "== release package: installed on a clean Debian 12 =="
-bash tests/packaging/clean_install_test.sh dist/tarvel_*_amd64.deb build/cli/tarvel-cli
+ctest --test-dir build --output-on-failure -L clean-install
 
 echo "== tests under AddressSanitizer + UndefinedBehaviorSanitizer =="
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1

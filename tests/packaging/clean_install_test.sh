@@ -6,17 +6,19 @@
 #
 # WORK (default build-package/clean-install) holds everything the test makes
 # or downloads: the root built by `debootstrap --variant=minbase bookworm`
-# from this machine's own Debian mirror, its package caches, the logs and the
-# screenshots. The root gets this machine's apt sources. From a fresh copy of
-# it, the .deb is installed with apt twice: once as apt installs by default,
-# once with --no-install-recommends. Each time:
+# from this machine's own Debian mirror, the downloaded packages (kept for the
+# next run), the logs and the pictures. The root gets this machine's apt
+# sources and their updates. From a fresh copy of it, the .deb is installed
+# with apt twice: once as apt installs by default, once with
+# --no-install-recommends. Each time:
 #   - tarvel-cli --json writes the same bytes as REFERENCE_TARVEL_CLI;
 #   - `fc-list :lang=ko` lists a font, so the window's Korean has glyphs;
 #   - tarvel shows its window "타르벨" on a virtual display of the test's own,
 #     and WORK/window-<way>.png is a picture of it;
-#   - `apt-get purge` and `apt-get autoremove --purge` leave the root's
-#     packages and files as they were before the install: every file of
-#     `dpkg -L tarvel` is gone.
+#   - after `apt-get purge tarvel` and `apt-get autoremove --purge` the root
+#     has the packages it had before, and no path that tarvel or the packages
+#     that came with it installed is left, but for the folders of the base
+#     system.
 # If apt cannot install the .deb, its own messages are shown and the test
 # fails. Needs root (for debootstrap, chroot and the mounts); runs in a mount
 # namespace of its own, and unmounts everything it mounted on any exit.
@@ -31,7 +33,7 @@ say() { echo "clean_install_test: $*"; }
 fail() { echo "clean_install_test: FAIL: $*" >&2; exit 1; }
 
 [ $# -ge 2 ] && [ $# -le 3 ] || { echo "usage: $0 DEB REFERENCE_TARVEL_CLI [WORK]" >&2; exit 2; }
-deb=$(realpath -e "$1") || fail "no package at '$1'"
+deb=$(realpath -e "$1") || fail "no package at '$1' (scripts/package.sh writes it)"
 reference_cli=$(realpath -e "$2") || fail "no reference tarvel-cli at '$2'"
 work=$(realpath -m "${3:-$(dirname "$0")/../../build-package/clean-install}")
 
