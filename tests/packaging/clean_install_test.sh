@@ -163,7 +163,7 @@ listed_name() {
 
 mkdir -p "$work"
 for dir in "$base" "$root"; do
-    [ -e "$dir" ] && remove_tree "$dir"
+    if [ -e "$dir" ]; then remove_tree "$dir"; fi
 done
 test_start=$SECONDS
 
@@ -183,7 +183,7 @@ say "root built in ${debootstrap_seconds} s"
 # security updates, as an installed Debian 12 has them.
 rm -f "$base/etc/apt/sources.list"
 for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list; do
-    [ -f "$file" ] && cp "$file" "$base$file"
+    if [ -f "$file" ]; then cp "$file" "$base$file"; fi
 done
 # No daemon of a package may start in the root.
 printf '#!/bin/sh\nexit 101\n' >"$base/usr/sbin/policy-rc.d"
@@ -246,7 +246,7 @@ install_and_check() {
     say "fonts with Korean glyphs, e.g. '$font'; the window's font resolves to '$(in_root fc-match -f '%{family}' '맑은 고딕:lang=ko')'"
     local font_package
     for font_package in fonts-nanum fonts-noto-cjk; do
-        in_root dpkg-query -W -f '${Status}' "$font_package" 2>/dev/null | grep -q 'install ok installed' || continue
+        [ "$(in_root dpkg-query -W -f '${Status}' "$font_package" 2>/dev/null)" = 'install ok installed' ] || continue
         say "$font_package: Installed-Size $(in_root dpkg-query -W -f '${Installed-Size}' "$font_package") KiB"
     done
 
