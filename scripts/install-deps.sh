@@ -58,6 +58,9 @@ test_packages=(
   # from the programs, the zip writer; their checks: the package, metainfo and desktop entry
   # validators, the zip reader, the manual page reader
   git dpkg-dev python3 lintian appstream desktop-file-utils unzip man-db
+  # the .deb installed on a clean machine (tests/packaging/clean_install_test.sh): a minimal
+  # Debian root built from the mirror, entered in a mount namespace of its own
+  debootstrap util-linux
 )
 
 # The locale the locale tests switch to; set up by the test set only.

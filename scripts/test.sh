@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: once in an ordinary build, then the Windows
-# programs and their tests under Wine, then the release packages, then the
-# Linux tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# programs and their tests under Wine, then the release packages, the .deb
+# also installed into a clean Debian root, then the Linux tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 # Any failure or sanitizer report fails the run. Needs no display: window
 # tests draw offscreen, and the end-to-end tests start their own virtual X
 # servers.
@@ -12,11 +13,12 @@ bash scripts/install-deps.sh --test
 
 jobs=${TARVEL_JOBS:-2}
 
+# The clean-install test needs the release package: it runs after it.
 run_suite() {
     local dir=$1; shift
     cmake -S . -B "$dir" "$@"
     cmake --build "$dir" -j "$jobs"
-    ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs" -LE clean-install
 }
 
 echo "== tests =="
@@ -30,6 +32,12 @@ bash scripts/test-windows.sh
 echo "== release packages: reproducible, then checked =="
 bash scripts/package.sh --check
 bash tests/packaging/check_artifacts.sh dist
+
+# The .deb on a machine that has only Debian's base system: installed with
+# apt into a fresh minimal root, both with and without recommended packages,
+# its programs run there, then purged.
+echo "== release package: installed on a clean Debian 12 =="
+ctest --test-dir build --output-on-failure -L clean-install
 
 echo "== tests under AddressSanitizer + UndefinedBehaviorSanitizer =="
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1

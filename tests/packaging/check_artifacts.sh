@@ -97,9 +97,12 @@ deb_control() {
             { echo "Depends lacks $library: $depends"; return 1; }
     done
     [[ "$depends" == *"libc6 (>= "* ]] || { echo "libc6 has no version: $depends"; return 1; }
+    # Added to them: a font that draws the window's Korean.
+    [[ ", $depends," == *", fonts-nanum | fonts-noto-cjk,"* ]] ||
+        { echo "Depends lacks the Korean font 'fonts-nanum | fonts-noto-cjk': $depends"; return 1; }
     [ -n "$(dpkg-deb -f "$deb" Installed-Size)" ] || { echo "no Installed-Size"; return 1; }
 }
-check ".deb control: package, version, architecture, computed dependencies" deb_control
+check ".deb control: package, version, architecture, computed dependencies and a Korean font" deb_control
 
 # Warnings fail too: the only one accepted is overridden in the package, with its reason.
 check ".deb: lintian finds no error and no warning" \
