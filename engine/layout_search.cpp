@@ -124,6 +124,10 @@ CalculationResult FindBestLayout(const CalculationInputs& inputs, const LineValu
         return DamageScoreFromFactors(t.defenseFactor[c.ignoreDefense], t.bossFactor[c.boss],
                                       t.attackFactor[c.attack]);
     };
+    const auto rawScoreOf = [&t](const LineCountIndices& c) {
+        return RawScoreFromFactors(t.defenseFactor[c.ignoreDefense], t.bossFactor[c.boss],
+                                   t.attackFactor[c.attack]);
+    };
 
     // Classes are listed by their last visited layout, latest first, so the
     // first class to reach the best rank holds the layout visited last. The
@@ -132,10 +136,12 @@ CalculationResult FindBestLayout(const CalculationInputs& inputs, const LineValu
     const detail::LayoutClassTable& classes = detail::LayoutClassesFor(inputs.nJob);
     std::size_t best = 0;
     double bestScore = scoreOf(classes.indices[0]);
+    // The best score is never below 0, so a raw score below 0 ranks against
+    // it exactly as the 0 it is raised to: it beats only a NaN. The loop
+    // compares raw scores and raises only a winner's.
     for (std::size_t i = 1; i < classes.count; ++i) {
-        const double score = scoreOf(classes.indices[i]);
-        if (Outranks(score, bestScore)) {
-            bestScore = score;
+        if (Outranks(rawScoreOf(classes.indices[i]), bestScore)) {
+            bestScore = scoreOf(classes.indices[i]);
             best = i;
         }
     }
