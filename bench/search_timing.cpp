@@ -1,7 +1,9 @@
 // Times FindBestLayout with nothing but the standard library, so that the
-// same program builds for Linux and for Windows and the two can be compared
-// in one run (scripts/bench-windows.sh). Prints one line a job: the median
-// of 15 rounds, in nanoseconds a search.
+// same program builds for Linux, for Windows and for WebAssembly, and builds
+// can be compared in one run (scripts/bench-windows.sh, scripts/bench-web.sh).
+// Prints one line a job: the median and the fastest of the rounds, in
+// nanoseconds a search. On a shared machine the fastest round is the one
+// least disturbed by other work.
 
 #include "layout_search.h"
 
@@ -14,10 +16,22 @@ namespace {
 
 using namespace tarvel;
 
-constexpr int kRounds = 15;
-constexpr int kSearchesPerRound = 20000;
+constexpr int kRounds = 41;
+constexpr int kSearchesPerRound = 5000;
 
-double MedianNanosecondsPerSearch(JobKind job)
+// The search is called through a pointer the optimisers cannot see through,
+// so that it stays a function of its own, as in the programs. A WebAssembly
+// engine starts every function in a quick baseline compilation and replaces
+// it by optimised code after enough calls; a loop with the search inlined
+// would run in the baseline code for the whole measurement.
+CalculationResult (*volatile search)(const CalculationInputs&, const LineValues&) = &FindBestLayout;
+
+struct Timing {
+    double median = 0.0;
+    double fastest = 0.0;
+};
+
+Timing NanosecondsPerSearch(JobKind job)
 {
     const LineValues lines{40, 30, 40};
     std::vector<double> rounds;
@@ -27,20 +41,25 @@ double MedianNanosecondsPerSearch(JobKind job)
         for (int i = 0; i < kSearchesPerRound; ++i) {
             // A different input each time, so nothing can be reused.
             const CalculationInputs inputs{i % 2001, 0, 66.67, 300, job};
-            sink = sink + FindBestLayout(inputs, lines).nBestBossDamage;
+            sink = sink + search(inputs, lines).nBestBossDamage;
         }
         const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
         rounds.push_back(elapsed.count() / kSearchesPerRound);
     }
-    std::nth_element(rounds.begin(), rounds.begin() + kRounds / 2, rounds.end());
-    return rounds[kRounds / 2];
+    std::sort(rounds.begin(), rounds.end());
+    return {rounds[kRounds / 2], rounds.front()};
+}
+
+void Print(const char* job, Timing timing)
+{
+    std::printf("%s %.1f ns (fastest round %.1f ns)\n", job, timing.median, timing.fastest);
 }
 
 } // namespace
 
 int main()
 {
-    std::printf("OtherJob %.1f ns\n", MedianNanosecondsPerSearch(JobKind::OtherJob));
-    std::printf("Zero %.1f ns\n", MedianNanosecondsPerSearch(JobKind::Zero));
+    Print("OtherJob", NanosecondsPerSearch(JobKind::OtherJob));
+    Print("Zero", NanosecondsPerSearch(JobKind::Zero));
     return 0;
 }

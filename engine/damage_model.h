@@ -4,6 +4,7 @@
 // sequence decides which layout wins. Build with -ffp-contract=off.
 // One statement per IEEE operation; the order and grouping are binding.
 
+#include <cmath>
 #include <cstdint>
 
 namespace tarvel {
@@ -47,12 +48,21 @@ inline double AttackFactor(std::int32_t attackPercent)
     return a + 1.0;
 }
 
-inline double DamageScoreFromFactors(double defenseFactor, double bossFactor, double attackFactor)
+// DamageScoreFromFactors before a score below 0 is raised to 0.
+inline double RawScoreFromFactors(double defenseFactor, double bossFactor, double attackFactor)
 {
     const double multiplier = bossFactor * attackFactor;
-    const double score = defenseFactor * multiplier;
-    // A remaining defense of 100 % or more deals no damage.
-    return score < 0.0 ? 0.0 : score;
+    return defenseFactor * multiplier;
+}
+
+inline double DamageScoreFromFactors(double defenseFactor, double bossFactor, double attackFactor)
+{
+    const double score = RawScoreFromFactors(defenseFactor, bossFactor, attackFactor);
+    // A remaining defense of 100 % or more deals no damage. A score of -0 is
+    // not below 0 and stays -0. Written with std::isless because clang 14
+    // (also behind emscripten) folds `score < 0.0 ? 0.0 : score` into a
+    // maximum, which turns -0 into +0.
+    return std::isless(score, 0.0) ? 0.0 : score;
 }
 
 } // namespace tarvel

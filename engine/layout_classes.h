@@ -10,12 +10,21 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <span>
+#include <cstdint>
 
 namespace tarvel::detail {
 
 inline constexpr int kMaxFirstLines = kItemCount;
 inline constexpr int kMaxTrailingLines = kItemCount * (kLinesPerItem - 1);
+
+// Tables by the number of first and trailing lines of one kind are flat
+// arrays of this many entries.
+inline constexpr int kLineCountPairs = (kMaxFirstLines + 1) * (kMaxTrailingLines + 1);
+
+constexpr std::uint8_t LineCountIndex(int firstLines, int trailingLines)
+{
+    return static_cast<std::uint8_t>(firstLines * (kMaxTrailingLines + 1) + trailingLines);
+}
 
 struct LayoutClass {
     int firstBoss = 0;
@@ -51,39 +60,62 @@ constexpr std::size_t SlotOf(const LayoutClass& c)
             c.trailingBoss) * (kMaxTrailingLines + 1) + c.trailingIgnore;
 }
 
+// Where a class's ignore-defense, boss and attack figures sit in tables
+// indexed by LineCountIndex.
+struct LineCountIndices {
+    std::uint8_t ignoreDefense = 0;
+    std::uint8_t boss = 0;
+    std::uint8_t attack = 0;
+};
+
+constexpr LineCountIndices IndicesOf(const LayoutClass& c)
+{
+    return {LineCountIndex(c.firstIgnore, c.trailingIgnore), LineCountIndex(c.firstBoss, c.trailingBoss),
+            LineCountIndex(c.FirstAttack(), c.TrailingAttack())};
+}
+
+// Realised classes, ordered by their last visited layout, latest first, as
+// two parallel arrays: the search's loop reads only the three bytes of
+// `indices` a class, and the winner's layout once at the end.
 struct LayoutClassTable {
-    std::array<LayoutClass, kClassSlots> classes{};
+    std::array<LineCountIndices, kClassSlots> indices{};
+    std::array<PotentialLayout, kClassSlots> lastLayouts{};
     std::size_t count = 0;
 };
 
-// Realised classes, ordered by their last visited layout, latest first.
 constexpr LayoutClassTable BuildLayoutClassTable(JobKind job)
 {
-    LayoutClassTable bySlot;
+    std::array<LayoutClass, kClassSlots> bySlot{};
     int visit = 0;
     ForEachLegalLayout(job, [&](const PotentialLayout& layout) {
         LayoutClass c = ClassOf(layout);
         c.lastVisit = visit++;
         c.lastLayout = layout;
-        bySlot.classes[SlotOf(c)] = c; // later visits overwrite earlier ones
+        bySlot[SlotOf(c)] = c; // later visits overwrite earlier ones
     });
-    LayoutClassTable table;
-    for (const LayoutClass& c : bySlot.classes) {
+    std::array<LayoutClass, kClassSlots> realised{};
+    std::size_t count = 0;
+    for (const LayoutClass& c : bySlot) {
         if (c.lastVisit >= 0)
-            table.classes[table.count++] = c;
+            realised[count++] = c;
     }
-    std::sort(table.classes.begin(), table.classes.begin() + static_cast<std::ptrdiff_t>(table.count),
+    std::sort(realised.begin(), realised.begin() + static_cast<std::ptrdiff_t>(count),
               [](const LayoutClass& a, const LayoutClass& b) { return a.lastVisit > b.lastVisit; });
+    LayoutClassTable table;
+    for (std::size_t i = 0; i < count; ++i) {
+        table.indices[i] = IndicesOf(realised[i]);
+        table.lastLayouts[i] = realised[i].lastLayout;
+    }
+    table.count = count;
     return table;
 }
 
 inline constexpr LayoutClassTable kOtherJobClasses = BuildLayoutClassTable(JobKind::OtherJob);
 inline constexpr LayoutClassTable kZeroClasses = BuildLayoutClassTable(JobKind::Zero);
 
-inline std::span<const LayoutClass> LayoutClassesFor(JobKind job)
+inline const LayoutClassTable& LayoutClassesFor(JobKind job)
 {
-    const LayoutClassTable& table = IsZeroJob(job) ? kZeroClasses : kOtherJobClasses;
-    return {table.classes.data(), table.count};
+    return IsZeroJob(job) ? kZeroClasses : kOtherJobClasses;
 }
 
 } // namespace tarvel::detail

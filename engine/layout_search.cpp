@@ -4,7 +4,7 @@
 #include "stat_total.h"
 
 #include <cmath>
-#include <span>
+#include <cstddef>
 
 namespace tarvel {
 
@@ -61,24 +61,27 @@ std::vector<PotentialLayout> FindLayoutsScoring(const CalculationInputs& inputs,
 
 namespace {
 
+using detail::kLineCountPairs;
 using detail::kMaxFirstLines;
 using detail::kMaxTrailingLines;
-using detail::LayoutClass;
+using detail::LineCountIndex;
+using detail::LineCountIndices;
 
-// Every quantity a layout's score is built from, tabulated by line counts.
-// Each entry is computed with exactly the operations a from-scratch scoring
-// would apply, so looking it up changes no bit.
+// Every quantity a layout's score is built from, tabulated by line counts
+// (LineCountIndex of a kind's first and trailing lines). Each entry is
+// computed with exactly the operations a from-scratch scoring would apply, so
+// looking it up changes no bit.
 struct FactorTables {
-    // [IED first lines][IED trailing lines]; first lines are always stacked
-    // before trailing lines, so these two counts fix the value.
-    double ignoreDefense[kMaxFirstLines + 1][kMaxTrailingLines + 1];
-    double defenseFactor[kMaxFirstLines + 1][kMaxTrailingLines + 1];
-    // [boss first lines][boss trailing lines]
-    std::int32_t bossTotal[kMaxFirstLines + 1][kMaxTrailingLines + 1];
-    double bossFactor[kMaxFirstLines + 1][kMaxTrailingLines + 1];
-    // [attack first lines][attack trailing lines]
-    std::int32_t attackTotal[kMaxFirstLines + 1][kMaxTrailingLines + 1];
-    double attackFactor[kMaxFirstLines + 1][kMaxTrailingLines + 1];
+    // By ignore-defense lines; first lines are always stacked before
+    // trailing lines, so these two counts fix the value.
+    double ignoreDefense[kLineCountPairs];
+    double defenseFactor[kLineCountPairs];
+    // By boss lines.
+    std::int32_t bossTotal[kLineCountPairs];
+    double bossFactor[kLineCountPairs];
+    // By attack lines.
+    std::int32_t attackTotal[kLineCountPairs];
+    double attackFactor[kLineCountPairs];
 };
 
 void FillFactorTables(const CalculationInputs& in, const LineValues& values, FactorTables& t)
@@ -87,24 +90,26 @@ void FillFactorTables(const CalculationInputs& in, const LineValues& values, Fac
     for (int first = 0; first <= kMaxFirstLines; ++first) {
         double ignoreDefense = afterFirstLines;
         for (int trailing = 0; trailing <= kMaxTrailingLines; ++trailing) {
-            t.ignoreDefense[first][trailing] = ignoreDefense;
-            t.defenseFactor[first][trailing] = DefenseFactor(ignoreDefense, in.nMonsterDefense);
+            const int i = LineCountIndex(first, trailing);
+            t.ignoreDefense[i] = ignoreDefense;
+            t.defenseFactor[i] = DefenseFactor(ignoreDefense, in.nMonsterDefense);
             ignoreDefense = StackIgnoreDefense(ignoreDefense, kIgnoreDefenseTrailingLine);
         }
         afterFirstLines = StackIgnoreDefense(afterFirstLines, values.nIgnoreDefenseFirstLine);
     }
     for (int first = 0; first <= kMaxFirstLines; ++first) {
         for (int trailing = 0; trailing <= kMaxTrailingLines; ++trailing) {
+            const int i = LineCountIndex(first, trailing);
             const std::int32_t boss =
                 AddToTotal(AddToTotal(in.nBossDamage, LinesTotal(first, values.nBossFirstLine)),
                            LinesTotal(trailing, values.nBossTrailingLine));
             const std::int32_t attack =
                 AddToTotal(AddToTotal(in.nAttackPercent, LinesTotal(first, kAttackFirstLine)),
                            LinesTotal(trailing, kAttackTrailingLine));
-            t.bossTotal[first][trailing] = boss;
-            t.bossFactor[first][trailing] = BossFactor(boss);
-            t.attackTotal[first][trailing] = attack;
-            t.attackFactor[first][trailing] = AttackFactor(attack);
+            t.bossTotal[i] = boss;
+            t.bossFactor[i] = BossFactor(boss);
+            t.attackTotal[i] = attack;
+            t.attackFactor[i] = AttackFactor(attack);
         }
     }
 }
@@ -115,33 +120,39 @@ CalculationResult FindBestLayout(const CalculationInputs& inputs, const LineValu
 {
     FactorTables t;
     FillFactorTables(inputs, values, t);
-    const auto scoreOf = [&t](const LayoutClass& c) {
-        return DamageScoreFromFactors(t.defenseFactor[c.firstIgnore][c.trailingIgnore],
-                                      t.bossFactor[c.firstBoss][c.trailingBoss],
-                                      t.attackFactor[c.FirstAttack()][c.TrailingAttack()]);
+    const auto scoreOf = [&t](const LineCountIndices& c) {
+        return DamageScoreFromFactors(t.defenseFactor[c.ignoreDefense], t.bossFactor[c.boss],
+                                      t.attackFactor[c.attack]);
+    };
+    const auto rawScoreOf = [&t](const LineCountIndices& c) {
+        return RawScoreFromFactors(t.defenseFactor[c.ignoreDefense], t.bossFactor[c.boss],
+                                   t.attackFactor[c.attack]);
     };
 
     // Classes are listed by their last visited layout, latest first, so the
     // first class to reach the best rank holds the layout visited last. The
     // first class is the best until one outranks it, so every result field
     // comes from a legal layout, whatever the scores.
-    const std::span<const LayoutClass> classes = detail::LayoutClassesFor(inputs.nJob);
-    const LayoutClass* best = &classes.front();
-    double bestScore = scoreOf(*best);
-    for (const LayoutClass& c : classes.subspan(1)) {
-        const double score = scoreOf(c);
-        if (Outranks(score, bestScore)) {
-            bestScore = score;
-            best = &c;
+    const detail::LayoutClassTable& classes = detail::LayoutClassesFor(inputs.nJob);
+    std::size_t best = 0;
+    double bestScore = scoreOf(classes.indices[0]);
+    // The best score is never below 0, so a raw score below 0 ranks against
+    // it exactly as the 0 it is raised to: it beats only a NaN. The loop
+    // compares raw scores and raises only a winner's.
+    for (std::size_t i = 1; i < classes.count; ++i) {
+        if (Outranks(rawScoreOf(classes.indices[i]), bestScore)) {
+            bestScore = scoreOf(classes.indices[i]);
+            best = i;
         }
     }
 
+    const LineCountIndices& c = classes.indices[best];
     CalculationResult r;
-    r.aBestLayout = best->lastLayout;
+    r.aBestLayout = classes.lastLayouts[best];
     r.dDamageGain = ComputeDamageGain(bestScore, ComputeBaselineScore(inputs));
-    r.nBestBossDamage = t.bossTotal[best->firstBoss][best->trailingBoss];
-    r.nBestAttackPercent = t.attackTotal[best->FirstAttack()][best->TrailingAttack()];
-    r.dBestIgnoreDefense = t.ignoreDefense[best->firstIgnore][best->trailingIgnore];
+    r.nBestBossDamage = t.bossTotal[c.boss];
+    r.nBestAttackPercent = t.attackTotal[c.attack];
+    r.dBestIgnoreDefense = t.ignoreDefense[c.ignoreDefense];
     return r;
 }
 

@@ -23,6 +23,8 @@ run_packages=(
   libcli11-dev nlohmann-json3-dev
   # UTF-8 to UTF-16 for the window texts
   libutfcpp-dev
+  # number text, the same on every platform: header-only float parsing and printing
+  libfast-float-dev libfmt-dev
   # window
   qt6-base-dev qt6-base-dev-tools libgl-dev
   # the window asks the window manager for its frame over X11
@@ -61,6 +63,8 @@ test_packages=(
   # the .deb installed on a clean machine (tests/packaging/clean_install_test.sh): a minimal
   # Debian root built from the mirror, entered in a mount namespace of its own
   debootstrap util-linux
+  # the web build: emscripten, whose programs and tests run under node
+  emscripten nodejs
 )
 
 # The locale the locale tests switch to; set up by the test set only.

@@ -35,7 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ScoreCase{"FullyIgnoredDefense", 2000, 1000, 100, 1000, 2310000000.0},
                     ScoreCase{"DefenseFactorExactlyZero", 0, 0, 0, 100, 0.0},
                     ScoreCase{"NegativeProductClamped", 0, 0, 0, 300, 0.0},
-                    ScoreCase{"AllStats", 300, 60, 90, 300, 44800000.00000001}),
+                    ScoreCase{"AllStats", 300, 60, 90, 300, 44800000.00000001},
+                    // +0 boss factor times -1 attack factor: -0 is not below 0 and stays.
+                    ScoreCase{"NegativeZeroKept", -100, -200, 0, 0, -0.0}),
     [](const testing::TestParamInfo<ScoreCase>& info) { return std::string(info.param.name); });
 
 TEST(DamageScore, FactorsComposeToTheSameBits)
