@@ -104,10 +104,10 @@ void CTarvelDlg::OnBnClickedAbout()
 // one shows no message.
 void CTarvelDlg::OpenSetupLink()
 {
-    const std::vector<LinkValue> values = ReadSetupLink(Fragment());
-    if (values.empty())
+    const std::u16string fragment = Fragment();
+    if (fragment.empty())
         return;
-    for (const LinkValue& value : values) {
+    for (const LinkValue& value : ReadSetupLink(fragment)) {
         switch (value.target) {
         case LinkTarget::List:
             if (const int index = EntryIndex(Template(), value.controlId, value.text); index >= 0) {

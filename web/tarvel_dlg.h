@@ -11,8 +11,9 @@ class CTarvelDlg : public tarvel::web::PageDialog, public tarvel::CalculatorDial
 public:
     CTarvelDlg();
 
-    // Fills the controls from the address's fragment and calculates; values
-    // that the controls would not take keep what the controls hold.
+    // With a fragment in the address: fills the controls from it and
+    // calculates; values that the controls would not take leave the controls
+    // as they are.
     void OpenSetupLink();
 
 protected:
