@@ -30,10 +30,10 @@ std::string DoubleText(double value)
 }
 
 // nlohmann::json::dump writes doubles with its own Grisu2 digits and keeps a
-// ".0" on integral values ("10000000.0" where std::to_chars gives "1e+07"),
+// ".0" on integral values ("10000000.0" where WriteShortest gives "1e+07"),
 // and its float formatting cannot be swapped out. So nlohmann builds the
 // document and writes keys, strings, integers and null, while this writer
-// walks the tree itself and gives every double to std::to_chars, whose
+// walks the tree itself and gives every double to WriteShortest, whose
 // shortest form is guaranteed to read back to the same bits.
 void Write(std::string& out, const Json& value, int depth)
 {

@@ -1,10 +1,9 @@
 #include "number_text.h"
 
+#include "decimal_text.h"
 #include "field_text.h"
 
 #include <algorithm>
-#include <charconv>
-#include <system_error>
 
 namespace tarvel::cli {
 
@@ -17,14 +16,12 @@ bool IsWholeNumberText(std::string_view text)
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The whole text matches <charconv>'s pattern of a double. Only the match is
-// used: from_chars refuses what underflows or overflows, the window does not.
+// The whole text matches the pattern of a double. Only the match is used; the
+// value is read as the window reads it.
 bool IsDecimalText(std::string_view text)
 {
-    double ignored = 0.0;
-    const char* const end = text.data() + text.size();
-    const auto [ptr, error] = std::from_chars(text.data(), end, ignored, std::chars_format::general);
-    return error != std::errc::invalid_argument && ptr == end;
+    const std::optional<DecimalPrefix> number = ReadDecimalPrefix(text);
+    return number && number->length == text.size();
 }
 
 // Both patterns above allow ASCII only, which widens unchanged.
@@ -51,9 +48,7 @@ std::optional<double> ReadDecimal(std::string_view text)
 
 std::string WriteShortest(double value)
 {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return {buffer, result.ptr};
+    return ShortestDecimalText(value);
 }
 
 std::string WriteWholeNumber(std::int32_t value) { return FormatIntegerField(value); }

@@ -1,9 +1,8 @@
 #pragma once
 // Number text read from and written to the command line. An argument counts
 // as a number only when all of it is one; its value is then read exactly as
-// the window reads the same text in its edit fields. Written numbers go
-// through <charconv>, so "." is the decimal point and no grouping is used
-// whatever the C locale says.
+// the window reads the same text in its edit fields. Written numbers use "."
+// as the decimal point and no grouping whatever the C locale says.
 
 #include <cstdint>
 #include <optional>

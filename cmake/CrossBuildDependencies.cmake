@@ -36,6 +36,12 @@ endfunction()
 tarvel_host_headers(CLI11 2.3 CLI11::CLI11 /usr/include/CLI)
 tarvel_host_headers(nlohmann_json 3.11 nlohmann_json::nlohmann_json /usr/include/nlohmann)
 tarvel_host_headers(utf8cpp 3.2 utf8cpp /usr/include/utf8cpp/utf8.h /usr/include/utf8cpp/utf8)
+tarvel_host_headers(FastFloat 3.9 FastFloat::fast_float /usr/include/fast_float)
+tarvel_host_headers(fmt 9.1 fmt::fmt-header-only /usr/include/fmt)
+# No libfmt is built for the target: the header-only target compiles fmt into
+# its users, which FMT_HEADER_ONLY tells fmt's headers.
+file(APPEND "${CMAKE_FIND_PACKAGE_REDIRECTS_DIR}/fmt-config.cmake"
+    "set_target_properties(fmt::fmt-header-only PROPERTIES INTERFACE_COMPILE_DEFINITIONS FMT_HEADER_ONLY=1)\n")
 
 if(TARVEL_BUILD_TESTS)
     set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)

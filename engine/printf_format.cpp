@@ -1,9 +1,9 @@
 #include "printf_format.h"
 
+#include "decimal_text.h"
+
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <vector>
 
 namespace tarvel {
 
@@ -12,26 +12,6 @@ namespace {
 // Digits after the point that a directive may ask for; more would only add
 // zeros of no meaning, and the number itself must stay in an int.
 constexpr int kMaxPrecision = 1000;
-// Characters of a fixed-point double before its point: a sign and up to 309
-// digits.
-constexpr std::size_t kMaxIntegerPart = 310;
-
-void AppendFixed(std::string& out, double value, int precision)
-{
-    // printf writes the special values in lower case: inf, -inf, nan.
-    if (std::isinf(value)) {
-        out += value < 0 ? "-inf" : "inf";
-        return;
-    }
-    if (std::isnan(value)) {
-        out += std::signbit(value) ? "-nan" : "nan";
-        return;
-    }
-    std::string buffer(kMaxIntegerPart + 1 + static_cast<std::size_t>(precision), '\0');
-    const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
-                                 precision);
-    out.append(buffer.data(), r.ptr);
-}
 
 void AppendInt(std::string& out, std::int32_t value)
 {
@@ -73,7 +53,7 @@ std::string FormatPrintf(std::string_view format, std::initializer_list<FormatAr
             }
             if (rest.substr(used).starts_with("lf")) {
                 if (const FormatArgument* a = take(); a && std::holds_alternative<double>(*a))
-                    AppendFixed(out, std::get<double>(*a), precision);
+                    out += FixedDecimalText(std::get<double>(*a), precision);
                 i += used + 2;
             } else {
                 out += '%';

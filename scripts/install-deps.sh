@@ -36,6 +36,9 @@ packages=(
   # the zip writer; their checks: the package, metainfo and desktop entry
   # validators, the zip reader, the manual page reader
   dpkg-dev python3 lintian appstream desktop-file-utils unzip man-db
+  # number text, the same on every platform: header-only float parsing and
+  # printing; the web build (emscripten, whose programs and tests run under node)
+  libfast-float-dev libfmt-dev emscripten nodejs
 )
 
 missing=()

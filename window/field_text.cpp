@@ -1,9 +1,10 @@
 #include "field_text.h"
 
+#include "decimal_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
-#include <system_error>
 
 namespace tarvel {
 
@@ -44,30 +45,16 @@ std::size_t CountDigits(std::u16string_view text, std::size_t from)
     return i - from;
 }
 
-// Decimal exponent of the leading significant digit of mantissa digits with
-// the decimal point after intDigits of them, plus the written exponent; only
-// its sign matters, so it saturates far from the double range.
-long long LeadingExponent(std::string_view mantissa, std::size_t intDigits, long long exponent)
-{
-    for (std::size_t i = 0; i < mantissa.size(); ++i) {
-        if (mantissa[i] != '0' && mantissa[i] != '.')
-            return (i < intDigits ? static_cast<long long>(intDigits - i - 1)
-                                  : -static_cast<long long>(i - intDigits)) + exponent;
-    }
-    return 0;
-}
-
 std::optional<double> ParseWord(std::u16string_view text)
 {
     std::string ascii;
     for (std::size_t i = 0; i < text.size() && i < 8 && IsAsciiLetter(text[i]); ++i)
         ascii.push_back(static_cast<char>(text[i]));
-    double value = 0.0;
-    // from_chars knows "inf", "infinity" and "nan" in any case, and only these words.
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    if (error != std::errc() || end == ascii.data())
+    // Of words, only "inf", "infinity" and "nan" in any case are numbers.
+    const std::optional<DecimalPrefix> number = ReadDecimalPrefix(ascii);
+    if (!number || number->length == 0)
         return std::nullopt;
-    return value;
+    return number->value;
 }
 
 std::optional<double> ParseDecimal(std::u16string_view text)
@@ -83,35 +70,22 @@ std::optional<double> ParseDecimal(std::u16string_view text)
         return std::nullopt;
 
     // The exponent counts only when at least one digit follows "e" and its sign.
-    long long exponent = 0;
-    std::size_t mantissaLength = length;
     if (length < text.size() && (text[length] == u'e' || text[length] == u'E')) {
         std::u16string_view rest = text.substr(length + 1);
-        const bool negative = TakeSign(rest);
+        TakeSign(rest);
         const std::size_t expDigits = CountDigits(rest, 0);
-        if (expDigits > 0) {
-            for (std::size_t i = 0; i < expDigits; ++i)
-                exponent = std::min<long long>(exponent * 10 + (rest[i] - u'0'), 1'000'000'000LL);
-            if (negative)
-                exponent = -exponent;
+        if (expDigits > 0)
             length = text.size() - rest.size() + expDigits;
-        }
     }
 
-    // from_chars wants a digit before the point.
-    std::string ascii = intDigits == 0 ? "0" : "";
+    // Beyond the double range the value is infinity, below it zero.
+    std::string ascii;
     for (std::size_t i = 0; i < length; ++i)
         ascii.push_back(static_cast<char>(text[i]));
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        const std::string_view mantissa(ascii.data() + (intDigits == 0 ? 1 : 0), mantissaLength);
-        const bool overflow = LeadingExponent(mantissa, intDigits, exponent) > 0;
-        return overflow ? std::numeric_limits<double>::infinity() : 0.0;
-    }
-    if (error != std::errc())
+    const std::optional<DecimalPrefix> number = ReadDecimalPrefix(ascii);
+    if (!number)
         return std::nullopt;
-    return value;
+    return number->value;
 }
 
 } // namespace
@@ -163,10 +137,7 @@ std::string FormatIntegerField(std::int32_t value)
 
 std::string FormatRealField(double value)
 {
-    // Same digits as printf's "%.15g", without the C locale.
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    return std::string(buffer, result.ptr);
+    return GeneralDecimalText(value, 15);
 }
 
 } // namespace tarvel
