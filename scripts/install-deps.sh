@@ -39,6 +39,9 @@ packages=(
   # number text, the same on every platform: header-only float parsing and
   # printing; the web build (emscripten, whose programs and tests run under node)
   libfast-float-dev libfmt-dev emscripten nodejs
+  # the web page's browser suite, screenshots and start measurement: headless
+  # Chromium driven through its WebDriver by Selenium, the suite run by pytest
+  chromium chromium-driver python3-selenium python3-pytest
 )
 
 missing=()

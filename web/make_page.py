@@ -5,14 +5,31 @@ and the WebAssembly module, and works opened from disk without a network.
 The Content-Security-Policy allows the one script and the one style sheet by
 their SHA-256 hashes, the module's compilation ('wasm-unsafe-eval'), and
 images from data: addresses (the icon); everything else, every connection
-included, is refused. The module's bytes are handed to the glue code as
-Module.wasmBinary: left to itself, the glue would first try to fetch them
-from a data: address, which the policy refuses with a console error.
+included, is refused. The module is handed to the glue code compiled
+(Module.instantiateWasm): left to itself, the glue would first try to fetch
+it from a data: address, which the policy refuses with a console error.
 The output depends on the inputs alone."""
 
 import argparse
 import base64
+import gzip
 import hashlib
+
+
+# The module travels gzip-compressed: the browser's parser takes a while
+# over every byte of a page, and this makes the page about half as large.
+# The browser's own DecompressionStream unpacks it; emscripten's glue then
+# instantiates it through Module.instantiateWasm.
+INSTANTIATE = """var Module = {instantiateWasm: function (imports, receive) {
+  var packed = atob("MODULE");
+  var bytes = new Uint8Array(packed.length);
+  for (var i = 0; i < packed.length; ++i) bytes[i] = packed.charCodeAt(i);
+  new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"))).arrayBuffer()
+    .then(function (module) { return WebAssembly.instantiate(module, imports); })
+    .then(function (result) { receive(result.instance, result.module); });
+  return {};
+}};
+"""
 
 
 def source_hash(text):
@@ -39,10 +56,9 @@ def main():
             return base64.b64encode(f.read()).decode("ascii")
 
     style = read_text(args.style)
-    script = (
-        'var Module = {wasmBinary: Uint8Array.from(atob("' + read_base64(args.wasm) + '"), '
-        "function (c) { return c.charCodeAt(0); })};\n" + read_text(args.glue)
-    )
+    with open(args.wasm, "rb") as f:
+        module = base64.b64encode(gzip.compress(f.read(), compresslevel=9, mtime=0)).decode("ascii")
+    script = INSTANTIATE.replace("MODULE", module) + read_text(args.glue)
     if "</" in style or "</" in script:
         raise SystemExit("make_page.py: a closing tag inside the style or the script would end it early")
     csp = "; ".join([

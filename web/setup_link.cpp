@@ -1,5 +1,6 @@
 #include "setup_link.h"
 
+#include "field_text.h"
 #include "resource_ids.h"
 
 #include <algorithm>
@@ -29,61 +30,29 @@ constexpr LinkKey kLinkKeys[] = {
 // Longer values are no number of any field or entry.
 constexpr std::size_t kMaxValueLength = 32;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::size_t CountDigits(std::string_view text, std::size_t from)
-{
-    std::size_t i = from;
-    while (i < text.size() && IsDigit(text[i]))
-        ++i;
-    return i - from;
-}
-
+// What names and values are made of; anything else makes its pair malformed.
 bool IsLinkCharacter(char16_t c)
 {
-    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || c == u'-' || c == u'.' || c == u'E';
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'-' ||
+           c == u'.' || c == u'+';
 }
 
 bool ValueFits(const LinkKey& key, std::string_view text)
 {
     switch (key.target) {
     case LinkTarget::Integer:
-        return IsPlainNumber(text, false);
+        return ReadWholeNumber(text).has_value();
     case LinkTarget::Real:
-        return IsPlainNumber(text, true);
+        return ReadDecimal(text).has_value();
     case LinkTarget::Job:
         return JobRadioOf(text) != 0;
     case LinkTarget::List:
-        return !text.empty() && CountDigits(text, 0) == text.size();
+        return ReadWholeNumber(text).has_value();
     }
     return false;
 }
 
 } // namespace
-
-bool IsPlainNumber(std::string_view text, bool allowFraction)
-{
-    std::size_t i = text.starts_with('-') ? 1 : 0;
-    const std::size_t intDigits = CountDigits(text, i);
-    i += intDigits;
-    std::size_t fracDigits = 0;
-    if (allowFraction && i < text.size() && text[i] == '.') {
-        fracDigits = CountDigits(text, i + 1);
-        i += 1 + fracDigits;
-    }
-    if (intDigits + fracDigits == 0)
-        return false;
-    if (allowFraction && i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < text.size() && text[i] == '-')
-            ++i;
-        const std::size_t expDigits = CountDigits(text, i);
-        if (expDigits == 0)
-            return false;
-        i += expDigits;
-    }
-    return i == text.size();
-}
 
 std::string_view JobLinkText(int radioId) { return radioId == IDC_JOB_ZERO ? "zero" : "other"; }
 

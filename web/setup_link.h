@@ -7,10 +7,10 @@
 //
 // Each pair names one control by the command line's option name. A list
 // takes the text of one of its entries, the job "zero" or "other", a field a
-// number that is all number ("-", digits, one ".", an exponent; no blanks,
-// signs or words). Reading keeps only known names, their first occurrence,
-// and values made of the characters above; what a value means (an offered
-// entry, a number in range) is the dialog's to check.
+// text that is a number throughout, as a command-line argument must be.
+// Reading keeps only known names, their first occurrence, and values of that
+// form; whether a value is an offered entry or a number in the field's range
+// is the dialog's to check.
 
 #include <string>
 #include <string_view>
@@ -42,9 +42,5 @@ std::string WriteSetupLink(const std::vector<LinkValue>& values);
 std::string_view JobLinkText(int radioId);
 // The radio button of a job's name; 0 for another text.
 int JobRadioOf(std::string_view text);
-
-// Number text that is all number: optional "-", digits with at most one
-// "." and at least one digit, then an optional exponent with digits.
-bool IsPlainNumber(std::string_view text, bool allowFraction);
 
 } // namespace tarvel::web

@@ -1,6 +1,7 @@
 #include "tarvel_dlg.h"
 
 #include "about_dlg.h"
+#include "decimal_text.h"
 #include "field_text.h"
 #include "page_functions.h"
 #include "setup_link.h"
@@ -40,12 +41,11 @@ bool FieldTakes(int fieldId, const LinkValue& value)
     const EditFieldRule* rule = CalculatorDialog::FindFieldRule(fieldId);
     if (!rule)
         return false;
-    const std::u16string text = Utf16Text(value.text);
     if (value.target == LinkTarget::Integer) {
-        std::optional<std::int32_t> number = ParseIntegerField(text);
+        std::optional<std::int32_t> number = ReadWholeNumber(value.text);
         return number && IsInRange(*rule, &*number);
     }
-    std::optional<double> number = ParseRealField(text);
+    std::optional<double> number = ReadDecimal(value.text);
     return number && IsInRange(*rule, &*number);
 }
 
@@ -142,7 +142,9 @@ void CTarvelDlg::OnCalculationShown()
          std::string(JobLinkText(m_nJob == JobKind::Zero ? IDC_JOB_ZERO : IDC_JOB_OTHER))},
         {IDC_BOSS_DAMAGE_EDIT, LinkTarget::Integer, FormatIntegerField(m_nBossDamage)},
         {IDC_ATTACK_EDIT, LinkTarget::Integer, FormatIntegerField(m_nAttackPercent)},
-        {IDC_IGNORE_DEFENSE_EDIT, LinkTarget::Real, FormatRealField(m_dIgnoreDefense)},
+        // The fewest digits that give the same double back, so the link
+        // calculates with the very same bits.
+        {IDC_IGNORE_DEFENSE_EDIT, LinkTarget::Real, ShortestDecimalText(m_dIgnoreDefense)},
         {IDC_MONSTER_DEFENSE_EDIT, LinkTarget::Integer, FormatIntegerField(m_nMonsterDefense)},
     };
     tarvel_page_replace_fragment(WriteSetupLink(values).c_str());
