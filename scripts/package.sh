@@ -112,7 +112,7 @@ build_web() {
     local src=$1 dir=$2 out=$3
     local build="$dir/web"
     NODE_PATH=/usr/share/nodejs emcmake cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel \
-        -DTARVEL_REPRODUCIBLE=ON -DTARVEL_BUILD_TESTS=OFF -DTARVEL_BUILD_BENCHMARKS=OFF
+        -DTARVEL_REPRODUCIBLE=ON -DTARVEL_BUILD_GUI=OFF -DTARVEL_BUILD_TESTS=OFF -DTARVEL_BUILD_BENCHMARKS=OFF
     NODE_PATH=/usr/share/nodejs cmake --build "$build" -j "$jobs" --target tarvel_page
     cp "$build/web/tarvel.html" "$out/tarvel-$(cat "$build/packaging/version")-web.html"
 }

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 jobs=${TARVEL_JOBS:-2}
 export NODE_PATH=/usr/share/nodejs
 
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DTARVEL_BUILD_GUI=OFF >/dev/null
 cmake --build build-web -j "$jobs" --target tarvel_page
 cmake -S . -B build-web-host -DTARVEL_BUILD_GUI=OFF -DTARVEL_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build-web-host -j "$jobs" --target tarvel-window-oracle
