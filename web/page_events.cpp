@@ -32,9 +32,12 @@ EMSCRIPTEN_KEEPALIVE void tarvel_web_dialog_closed(int templateId) { OnModalClos
 
 EMSCRIPTEN_KEEPALIVE void tarvel_web_message_closed() { PageDialogWindow::OnMessageClosed(); }
 
-// The user changed the fragment of the open page's address.
+// The user changed the fragment of the open page's address. While a message
+// is open the window takes no input, from the address neither.
 EMSCRIPTEN_KEEPALIVE void tarvel_web_fragment_changed()
 {
+    if (PageDialogWindow::MessageShown())
+        return;
     if (auto* dialog = static_cast<CTarvelDlg*>(PageDialog::Find(CTarvelDlg::IDD)))
         dialog->OpenSetupLink();
 }
