@@ -7,7 +7,9 @@ target_compile_options(tarvel_flags INTERFACE
     -Wall -Wextra -Wpedantic
     -ffp-contract=off -fno-fast-math)
 
-if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(i.86|x86|x86_64|AMD64|amd64)$")
+# emscripten's toolchain names the processor x86, but WebAssembly has no x87
+# and no such flags: its doubles are plain binary64 operations.
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(i.86|x86|x86_64|AMD64|amd64)$" AND NOT EMSCRIPTEN)
     target_compile_options(tarvel_flags INTERFACE -msse2 -mfpmath=sse)
 endif()
 

@@ -46,6 +46,10 @@ file(APPEND "${CMAKE_FIND_PACKAGE_REDIRECTS_DIR}/fmt-config.cmake"
 if(TARVEL_BUILD_TESTS)
     set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    if(EMSCRIPTEN)
+        # Threads would need a worker-based build; the tests run on one thread.
+        set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+    endif()
     add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL SYSTEM)
     file(WRITE "${CMAKE_FIND_PACKAGE_REDIRECTS_DIR}/gtest-config.cmake"
         "# GTest::gtest and GTest::gtest_main come from the googletest sources.\n")

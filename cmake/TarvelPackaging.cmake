@@ -17,7 +17,7 @@ if(WIN32)
     file(CONFIGURE OUTPUT "${_tarvel_packaging}/읽어보기.txt"
         CONTENT "${_tarvel_byte_order_mark}${_tarvel_readme_text}"
         @ONLY NEWLINE_STYLE CRLF)
-else()
+elseif(NOT EMSCRIPTEN)
     include("${PROJECT_SOURCE_DIR}/cmake/TarvelInstall.cmake")
     tarvel_install_cli(tarvel-cli)
     foreach(file control changelog copyright)

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds and runs every test: once in an ordinary build, then the Windows
-# programs and their tests under Wine, then the release packages, then the
-# Linux tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
-# Any failure or sanitizer report fails the run. Needs no display: window
-# tests draw offscreen, and the end-to-end tests start their own virtual X
-# servers.
+# programs and their tests under Wine, then the WebAssembly build's tests
+# under node, then the release packages, then the Linux tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer. Any failure or sanitizer
+# report fails the run. Needs no display: window tests draw offscreen, and
+# the end-to-end tests start their own virtual X servers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,6 +24,9 @@ run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 echo "== Windows programs under Wine =="
 bash scripts/test-windows.sh
+
+echo "== web =="
+bash scripts/test-web.sh
 
 # The release artifacts: built twice and compared byte for byte, then their
 # contents checked; the Windows ones under the Wine session of the step above.

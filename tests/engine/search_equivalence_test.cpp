@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -152,7 +151,7 @@ TEST(SearchEquivalence, AnyBitsOnRandomInputs)
     std::mt19937_64 rng(14);
     std::uniform_int_distribution<std::int32_t> anyInt(kInt32Min, kInt32Max);
     for (int i = 0; i < 300; ++i) {
-        const CalculationInputs in{anyInt(rng), anyInt(rng), std::bit_cast<double>(rng()), anyInt(rng),
+        const CalculationInputs in{anyInt(rng), anyInt(rng), DoubleFromBits(rng()), anyInt(rng),
                                    static_cast<JobKind>(i % 3 == 0 ? 1 : anyInt(rng))};
         ExpectSameResult(in, {anyInt(rng), anyInt(rng), anyInt(rng)});
         if (HasFatalFailure())

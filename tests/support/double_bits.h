@@ -2,13 +2,27 @@
 // Doubles in tests are compared by their bits: the search depends on exact
 // equality, and a tolerance would hide the very faults the tests look for.
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace tarvel {
 
-inline std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+// memcpy, since not every C++ library the tests are built with has
+// std::bit_cast; compilers turn it into a plain move.
+inline std::uint64_t Bits(double value)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+inline double DoubleFromBits(std::uint64_t bits)
+{
+    double value = 0.0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
 
 // Bits, for an expected value written in a test: there any NaN stands for
 // every NaN, since which sign and payload an operation gives its NaN result

@@ -3,10 +3,10 @@
 #include "field_text.h"
 
 #include "decimal_comma_locale.h"
+#include "double_bits.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -83,7 +83,7 @@ TEST_P(RealFieldTest, Converts)
     const std::optional<double> actual = ParseRealField(GetParam().text);
     ASSERT_EQ(actual.has_value(), GetParam().expected.has_value());
     if (actual) {
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(*actual), std::bit_cast<std::uint64_t>(*GetParam().expected))
+        EXPECT_EQ(Bits(*actual), Bits(*GetParam().expected))
             << *actual;
     }
 }
