@@ -12,17 +12,6 @@
 
 namespace tarvel::cli {
 
-// Optional "-" and decimal digits, nothing else. Beyond 32 bits the value is
-// the nearest 32-bit limit, as in the window.
-std::optional<std::int32_t> ReadWholeNumber(std::string_view text);
-
-// Optional "-", then a decimal number with optional fraction and exponent
-// ("66.67", "1e2", ".5") or one of the words inf, infinity and nan, which are
-// numbers here and left to the range check. No hexadecimal forms. As in the
-// window, a magnitude beyond the double range is infinity and one too small
-// for it is zero.
-std::optional<double> ReadDecimal(std::string_view text);
-
 // Shortest text that reads back to the same double, e.g. "66.67", "1e+07".
 // Only for finite values.
 std::string WriteShortest(double value);

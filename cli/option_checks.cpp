@@ -1,5 +1,6 @@
 #include "option_checks.h"
 
+#include "field_text.h"
 #include "layout_notation.h"
 #include "number_text.h"
 #include "resource_ids.h"

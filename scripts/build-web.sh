@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the WebAssembly programs with emscripten into build-web/: the
 # engine, window-logic and resource libraries and their tests, which
-# scripts/test-web.sh runs under node. Extra arguments go to CMake.
+# scripts/test-web.sh runs under node, and the web page, one file:
+# build-web/web/tarvel.html. Extra arguments go to CMake.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -65,6 +65,9 @@ test_packages=(
   debootstrap util-linux
   # the web build: emscripten, whose programs and tests run under node
   emscripten nodejs
+  # the web page's browser suite, screenshots and start measurement: headless
+  # Chromium driven through its WebDriver by Selenium, the suite run by pytest
+  chromium chromium-driver python3-selenium python3-pytest
 )
 
 # The locale the locale tests switch to; set up by the test set only.

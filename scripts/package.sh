@@ -2,7 +2,8 @@
 # Builds the release artifacts of the checked-out commit into dist/:
 #   tarvel_<version>_amd64.deb   the Linux programs for Debian 12 (apt install ./...)
 #   tarvel-<version>-win64.zip   tarvel.exe, tarvel-cli.exe and 읽어보기.txt
-#   SHA256SUMS                   the checksums of both
+#   tarvel-<version>-web.html    the web page: one file, opened in a browser
+#   SHA256SUMS                   the checksums of all three
 # The version is the top-level project()'s. Each run starts from a clean copy
 # of the commit (`git archive HEAD`: changes not committed are left out) in
 # fresh build folders, so the artifacts' bytes depend on the commit alone:
@@ -106,7 +107,17 @@ build_zip() {
         "읽어보기.txt=$build/packaging/읽어보기.txt"
 }
 
-# build_all FOLDER: both artifacts and their checksums in FOLDER/dist.
+# build_web SOURCE FOLDER OUT: the one-file web page, built with emscripten.
+build_web() {
+    local src=$1 dir=$2 out=$3
+    local build="$dir/web"
+    NODE_PATH=/usr/share/nodejs emcmake cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel \
+        -DTARVEL_REPRODUCIBLE=ON -DTARVEL_BUILD_GUI=OFF -DTARVEL_BUILD_TESTS=OFF -DTARVEL_BUILD_BENCHMARKS=OFF
+    NODE_PATH=/usr/share/nodejs cmake --build "$build" -j "$jobs" --target tarvel_page
+    cp "$build/web/tarvel.html" "$out/tarvel-$(cat "$build/packaging/version")-web.html"
+}
+
+# build_all FOLDER: the artifacts and their checksums in FOLDER/dist.
 build_all() {
     local dir=$1
     rm -rf "$dir"
@@ -114,7 +125,8 @@ build_all() {
     git archive --format=tar "$commit" | tar -x -C "$dir/src"
     build_deb "$dir/src" "$dir" "$dir/dist"
     build_zip "$dir/src" "$dir" "$dir/dist"
-    (cd "$dir/dist" && sha256sum -- *.deb *.zip >SHA256SUMS)
+    build_web "$dir/src" "$dir" "$dir/dist"
+    (cd "$dir/dist" && sha256sum -- *.deb *.zip *.html >SHA256SUMS)
 }
 
 publish() {

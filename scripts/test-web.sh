@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the WebAssembly programs (scripts/build-web.sh) and runs their tests
 # under node: the engine, window-logic and resource tests, compiled from the
-# same sources as on Linux and checked bit for bit alike.
+# same sources as on Linux and checked bit for bit alike; then the web page's
+# browser suite in headless Chromium (scripts/test-web-browser.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/build-web.sh "$@"
 ctest --test-dir build-web --output-on-failure -j "${TARVEL_JOBS:-2}"
+bash scripts/test-web-browser.sh

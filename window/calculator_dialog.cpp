@@ -42,6 +42,15 @@ std::span<const CalculatorDialog::FieldBinding> CalculatorDialog::FieldBindings(
     return bindings;
 }
 
+const EditFieldRule* CalculatorDialog::FindFieldRule(int controlId)
+{
+    for (const FieldBinding& binding : FieldBindings()) {
+        if (binding.rule.controlId == controlId)
+            return &binding.rule;
+    }
+    return nullptr;
+}
+
 bool CalculatorDialog::UpdateData(bool bSaveAndValidate)
 {
     DataExchange dx(Window(), bSaveAndValidate);
@@ -103,6 +112,7 @@ void CalculatorDialog::OnBnClickedCalculate()
     const std::span<const PotentialLineKind, kLayoutSize> layout(m_aLayout);
     for (int item = 0; item < kItemCount; ++item)
         ShowItemLines(layout.subspan(kLinesPerItem * item).first<kLinesPerItem>(), kFirstLineIds[item]);
+    OnCalculationShown();
 }
 
 void CalculatorDialog::ShowItemLines(std::span<const PotentialLineKind, kLinesPerItem> pItemLines,

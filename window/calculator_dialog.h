@@ -39,12 +39,18 @@ public:
     void OnBnClickedJobZero();
     void OnBnClickedJobOther();
 
+    // The rule of the edit field with this identifier, or nullptr.
+    static const EditFieldRule* FindFieldRule(int controlId);
+
 protected:
     // The window this dialog reads and writes; it must exist before the
     // first transfer.
     virtual DialogWindow& Window() = 0;
 
     virtual void DoDataExchange(DataExchange& dx);
+    // A calculation has written its results; the front-end may keep the
+    // inputs that gave them.
+    virtual void OnCalculationShown() {}
 
     // The toolkit-independent start of the window, before and after the
     // front-end's own steps (system menu, icons):

@@ -128,6 +128,45 @@ std::optional<double> ParseRealField(std::u16string_view text)
     return negative ? -*magnitude : *magnitude;
 }
 
+namespace {
+
+bool IsWholeNumberText(std::string_view text)
+{
+    if (text.starts_with('-'))
+        text.remove_prefix(1);
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The whole text matches the pattern of a double. Only the match is used; the
+// value is read as the field reads it.
+bool IsDecimalText(std::string_view text)
+{
+    const std::optional<DecimalPrefix> number = ReadDecimalPrefix(text);
+    return number && number->length == text.size();
+}
+
+// Both patterns above allow ASCII only, which widens unchanged.
+std::u16string FieldText(std::string_view ascii)
+{
+    return {ascii.begin(), ascii.end()};
+}
+
+} // namespace
+
+std::optional<std::int32_t> ReadWholeNumber(std::string_view text)
+{
+    if (!IsWholeNumberText(text))
+        return std::nullopt;
+    return ParseIntegerField(FieldText(text));
+}
+
+std::optional<double> ReadDecimal(std::string_view text)
+{
+    if (!IsDecimalText(text))
+        return std::nullopt;
+    return ParseRealField(FieldText(text));
+}
+
 std::string FormatIntegerField(std::int32_t value)
 {
     char buffer[16];

@@ -29,6 +29,15 @@ std::optional<std::int32_t> ParseIntegerField(std::u16string_view text);
 // Magnitudes beyond the double range become infinity, tiny ones round to zero.
 std::optional<double> ParseRealField(std::u16string_view text);
 
+// Number text that must be a number throughout (a command-line argument, a
+// value of the page's link), read exactly as the fields read it once it is.
+// Optional "-" and decimal digits, nothing else.
+std::optional<std::int32_t> ReadWholeNumber(std::string_view text);
+// Optional "-", then a decimal number with optional fraction and exponent
+// ("66.67", "1e2", ".5") or one of the words inf, infinity and nan, which are
+// numbers here and left to the range check. No hexadecimal forms.
+std::optional<double> ReadDecimal(std::string_view text);
+
 // "%d": plain decimal.
 std::string FormatIntegerField(std::int32_t value);
 // "%.15g": at most 15 significant digits, shortest form.

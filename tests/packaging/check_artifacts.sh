@@ -10,7 +10,10 @@
 #   - the zip: its members in order, no extra fields, the read-me as UTF-8
 #     with a byte-order mark and CRLF line ends;
 #   - tarvel-cli from the .deb and tarvel-cli.exe from the zip (under Wine,
-#     in the session of scripts/wine-session.sh) write the same bytes.
+#     in the session of scripts/wine-session.sh) write the same bytes;
+#   - the web page: one file of at most 1 MB whose policy allows its own
+#     script and style by hash and nothing else, and which, opened from disk
+#     in headless Chromium, shows the results of the .deb's tarvel-cli.
 #
 #   check_artifacts.sh [DIST]   (default dist/)
 set -uo pipefail
@@ -21,6 +24,7 @@ dist=$(realpath "${1:-dist}")
 version=$(sed -n 's/^ *VERSION \([0-9.]*\)$/\1/p' CMakeLists.txt | head -n 1)
 deb="$dist/tarvel_${version}_amd64.deb"
 zip="$dist/tarvel-${version}-win64.zip"
+web="$dist/tarvel-${version}-web.html"
 
 work=$(mktemp -d) || exit 1
 session=${TARVEL_WINE_SESSION_DIR:-$root/build-win64/wine-session}
@@ -45,12 +49,12 @@ check() {
 artifacts_named_by_version() {
     [ -n "$version" ] || { echo "no VERSION in the top-level project()"; return 1; }
     local expected actual
-    expected=$(printf '%s\n' SHA256SUMS "$(basename "$deb")" "$(basename "$zip")" | sort)
+    expected=$(printf '%s\n' SHA256SUMS "$(basename "$deb")" "$(basename "$zip")" "$(basename "$web")" | sort)
     actual=$(ls "$dist" | sort)
     [ "$expected" = "$actual" ] || { diff <(echo "$expected") <(echo "$actual"); return 1; }
     (cd "$dist" && sha256sum --check --strict SHA256SUMS)
 }
-check "dist/ holds the .deb, the zip of version $version and their checksums" artifacts_named_by_version
+check "dist/ holds the .deb, the zip, the web page of version $version and their checksums" artifacts_named_by_version
 [ -f "$deb" ] && [ -f "$zip" ] || { echo "packaging: $passed passed, $failed failed"; exit 1; }
 
 dpkg-deb -x "$deb" "$work/deb"
@@ -180,6 +184,12 @@ same_answers() {
     [ "$("$work/deb/usr/bin/tarvel-cli" --version)" = "$version" ] || { echo "--version is not $version"; return 1; }
 }
 check "tarvel-cli from the .deb and tarvel-cli.exe from the zip (Wine): same --version ($version) and result" same_answers
+
+# --- the web page ---------------------------------------------------------------
+check "web page: one file of at most 1 MB, its script and style allowed by hash, nothing from outside" \
+    /usr/bin/python3 "$root/tests/packaging/check_web_page.py" sealed "$web"
+check "web page: opened from disk in headless Chromium, the results of the .deb's tarvel-cli" \
+    /usr/bin/python3 "$root/tests/packaging/check_web_page.py" answers "$web" "$work/deb/usr/bin/tarvel-cli"
 
 echo "packaging: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

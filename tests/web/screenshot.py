@@ -1,0 +1,34 @@
+#!/usr/bin/python3
+"""Pictures of the web page for the README: the wide layout after the
+worked example's calculation, and the phone layout (360 x 740 CSS px) at its
+top and at its results.
+
+    screenshot.py TARVEL_HTML DOCS_FOLDER"""
+
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from browser import Browser  # noqa: E402
+
+LINK = "#boss-damage=200&attack=50&ignore-defense=85&monster-defense=300"
+
+
+def main():
+    page, docs = pathlib.Path(sys.argv[1]).resolve(), pathlib.Path(sys.argv[2])
+    browser = Browser(width=760, height=720)
+    try:
+        browser.open(page.as_uri() + LINK)
+        browser.driver.save_screenshot(str(docs / "web-wide.png"))
+        browser.emulate_phone(360, 740)
+        browser.open(page.as_uri() + LINK)
+        browser.driver.save_screenshot(str(docs / "web-narrow.png"))
+        browser.driver.execute_script(
+            "document.querySelector('[data-control-id=\"1010\"]').scrollIntoView({block: 'start'})")
+        browser.driver.save_screenshot(str(docs / "web-narrow-results.png"))
+    finally:
+        browser.quit()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,140 @@
+// tarvel-window-oracle: what the Linux build of the shared window logic
+// shows for a setup, so that the browser tests compare the page against the
+// program rather than against texts written by hand.
+//
+// Input, one JSON object as the only argument: control identifiers as keys
+// ("1001": "35" selects that entry of list 1001, "1006": "200" types into
+// field 1006; an identifier of a radio button with any value clicks it).
+// The window opens with its defaults, takes the input in the order given,
+// and "계산하기" is pressed. Output, one JSON object: "labels", the thirteen
+// result and line labels, results first; "message", the message shown or
+// null; "focus", the field that took the focus and its selection after the
+// message, or null.
+
+#include "calculator_dialog.h"
+#include "dialog_template.h"
+#include "resource_ids.h"
+
+#include <nlohmann/json.hpp>
+#include <utf8.h>
+
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+
+using namespace tarvel;
+
+namespace {
+
+// The controls as plain texts; lists hold their entries and the selection.
+class RecordingWindow : public DialogWindow {
+public:
+    std::u16string GetItemText(int id) const override
+    {
+        const auto found = m_texts.find(id);
+        return found == m_texts.end() ? std::u16string() : found->second;
+    }
+    void SetItemText(int id, std::u16string_view text) override { m_texts[id] = text; }
+    bool AddListEntry(int id, std::u16string_view text) override
+    {
+        m_entries[id].emplace_back(text);
+        return true;
+    }
+    void SelectListEntry(int id, int index) override { m_selection[id] = index; }
+    std::u16string SelectedListText(int id) const override
+    {
+        return m_entries.at(id).at(static_cast<std::size_t>(m_selection.at(id)));
+    }
+    void CheckRadio(int) override {}
+    void ShowWarningMessage(std::u16string_view text) override
+    {
+        if (!m_message)
+            m_message = std::u16string(text);
+    }
+    void FocusAndSelectAll(int id) override { m_focus = id; }
+
+    int EntryIndex(int id, const std::u16string& text) const
+    {
+        const auto& entries = m_entries.at(id);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i] == text)
+                return static_cast<int>(i);
+        }
+        throw std::invalid_argument("no such entry");
+    }
+
+    std::map<int, std::u16string> m_texts;
+    std::map<int, std::vector<std::u16string>> m_entries;
+    std::map<int, int> m_selection;
+    std::optional<std::u16string> m_message;
+    std::optional<int> m_focus;
+};
+
+class OracleDialog : public CalculatorDialog {
+public:
+    OracleDialog()
+    {
+        // The window's own start: template texts, then the transfer and the choices.
+        for (const ControlTemplate& control : FindDialogTemplate(IDD)->controls)
+            m_window.SetItemText(control.id, utf8::utf8to16(control.text));
+        InitDialogControls();
+        SelectInitialChoices();
+    }
+
+    void Set(int id, const std::string& value)
+    {
+        switch (id) {
+        case IDC_IED_FIRST_COMBO:
+            m_window.SelectListEntry(id, m_window.EntryIndex(id, utf8::utf8to16(value)));
+            OnCbnSelchangeIgnoreDefenseFirst();
+            break;
+        case IDC_BOSS_FIRST_COMBO:
+            m_window.SelectListEntry(id, m_window.EntryIndex(id, utf8::utf8to16(value)));
+            OnCbnSelchangeBossFirst();
+            break;
+        case IDC_BOSS_TRAILING_COMBO:
+            m_window.SelectListEntry(id, m_window.EntryIndex(id, utf8::utf8to16(value)));
+            OnCbnSelchangeBossTrailing();
+            break;
+        case IDC_JOB_ZERO:
+            OnBnClickedJobZero();
+            break;
+        case IDC_JOB_OTHER:
+            OnBnClickedJobOther();
+            break;
+        default:
+            m_window.SetItemText(id, utf8::utf8to16(value));
+        }
+    }
+
+    RecordingWindow m_window;
+
+protected:
+    DialogWindow& Window() override { return m_window; }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: tarvel-window-oracle '{\"1006\": \"200\", ...}'\n";
+        return 2;
+    }
+    const nlohmann::ordered_json input = nlohmann::ordered_json::parse(argv[1]);
+    OracleDialog dialog;
+    for (const auto& [key, value] : input.items())
+        dialog.Set(std::stoi(key), value.get<std::string>());
+    dialog.OnBnClickedCalculate();
+
+    nlohmann::json output;
+    output["labels"] = nlohmann::json::array();
+    for (int id = IDC_RESULT_GAIN; id <= IDC_EMBLEM_LINE_3; ++id)
+        output["labels"].push_back(utf8::utf16to8(dialog.m_window.GetItemText(id)));
+    output["message"] = dialog.m_window.m_message ? nlohmann::json(utf8::utf16to8(*dialog.m_window.m_message))
+                                                  : nlohmann::json();
+    output["focus"] = dialog.m_window.m_focus ? nlohmann::json(*dialog.m_window.m_focus) : nlohmann::json();
+    std::cout << output.dump() << '\n';
+    return 0;
+}

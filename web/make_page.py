@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Makes tarvel.html: one file that holds the page, its style, its script
+and the WebAssembly module, and works opened from disk without a network.
+
+The Content-Security-Policy allows the one script and the one style sheet by
+their SHA-256 hashes, the module's compilation ('wasm-unsafe-eval'), and
+images from data: addresses (the icon); everything else, every connection
+included, is refused. The module is handed to the glue code compiled
+(Module.instantiateWasm): left to itself, the glue would first try to fetch
+it from a data: address, which the policy refuses with a console error.
+The output depends on the inputs alone."""
+
+import argparse
+import base64
+import gzip
+import hashlib
+
+
+# The module travels gzip-compressed: the browser's parser takes a while
+# over every byte of a page, and this makes the page about half as large.
+# The browser's own DecompressionStream unpacks it; emscripten's glue then
+# instantiates it through Module.instantiateWasm.
+INSTANTIATE = """var Module = {instantiateWasm: function (imports, receive) {
+  var packed = atob("MODULE");
+  var bytes = new Uint8Array(packed.length);
+  for (var i = 0; i < packed.length; ++i) bytes[i] = packed.charCodeAt(i);
+  new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"))).arrayBuffer()
+    .then(function (module) { return WebAssembly.instantiate(module, imports); })
+    .then(function (result) { receive(result.instance, result.module); });
+  return {};
+}};
+"""
+
+
+def source_hash(text):
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode("ascii") + "'"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--shell", required=True, help="the page's frame, with {placeholders}")
+    parser.add_argument("--style", required=True)
+    parser.add_argument("--glue", required=True, help="emscripten's JavaScript")
+    parser.add_argument("--wasm", required=True)
+    parser.add_argument("--icon", required=True, help="PNG")
+    parser.add_argument("--title", required=True)
+    parser.add_argument("--output", required=True)
+    args = parser.parse_args()
+
+    def read_text(path):
+        with open(path, encoding="utf-8") as f:
+            return f.read()
+
+    def read_base64(path):
+        with open(path, "rb") as f:
+            return base64.b64encode(f.read()).decode("ascii")
+
+    style = read_text(args.style)
+    with open(args.wasm, "rb") as f:
+        module = base64.b64encode(gzip.compress(f.read(), compresslevel=9, mtime=0)).decode("ascii")
+    script = INSTANTIATE.replace("MODULE", module) + read_text(args.glue)
+    if "</" in style or "</" in script:
+        raise SystemExit("make_page.py: a closing tag inside the style or the script would end it early")
+    csp = "; ".join([
+        "default-src 'none'",
+        "script-src " + source_hash(script) + " 'wasm-unsafe-eval'",
+        "style-src " + source_hash(style),
+        "img-src data:",
+        "base-uri 'none'",
+        "form-action 'none'",
+    ])
+    page = read_text(args.shell).format(
+        csp=csp, title=args.title, icon="data:image/png;base64," + read_base64(args.icon), style=style,
+        script=script)
+    with open(args.output, "w", encoding="utf-8", newline="\n") as f:
+        f.write(page)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,43 @@
+#pragma once
+// How a window template becomes a page: which element stands for each
+// control, what holds it, and the order of the elements, which is the page's
+// reading order, its Tab order and the order of the narrow one-column layout.
+//
+// The order reads the window the way its numbered labels ask: the inputs top
+// to bottom and left to right, each after the label that names it; then the
+// push buttons that act on them; then the group boxes with what they show.
+
+#include "dialog_template.h"
+
+#include <vector>
+
+namespace tarvel::web {
+
+enum class PageElement {
+    Field,          // text input
+    Button,         // push button
+    Text,           // label that names nothing
+    FieldLabel,     // label naming a field or a list (<label for>)
+    List,           // <select>
+    Radio,          // radio button with its own text
+    GroupBox,       // <fieldset> whose legend is the box's text
+    Icon,           // the program's icon
+    RadioSet,       // the radio buttons of one group; no template control
+    RadioSetLegend, // the label naming a radio set
+};
+
+struct PageNode {
+    const ControlTemplate* control = nullptr; // nullptr for a radio set
+    PageElement element = PageElement::Text;
+    int parent = -1;          // index of the holding node, -1 for the dialog itself
+    int x = 0, y = 0;         // dialog units from the holder's top left corner
+    int cx = 0, cy = 0;       // dialog units
+    int labelFor = 0;         // FieldLabel: identifier of the control it names
+    bool liveRegion = false;  // GroupBox whose labels the program rewrites
+};
+
+// Every control of the template once, holders before what they hold, in
+// reading order.
+std::vector<PageNode> PageNodesOf(const DialogTemplate& dialogTemplate);
+
+} // namespace tarvel::web

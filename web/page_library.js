@@ -1,0 +1,219 @@
+// The page's side of the program: draws the elements that the C++ code asks
+// for and forwards the user's events to it. It decides nothing: which
+// element a control becomes, what a key does and what a click means are the
+// program's.
+mergeInto(LibraryManager.library, {
+  $TarvelPage: {
+    dialogs: [],  // dialog handle -> {root, client, nodes}
+    text: function (ptr, length) { return UTF16ToString(ptr, length * 2); },
+    find: function (dialog, controlId) {
+      return TarvelPage.dialogs[dialog].root.querySelector('[data-control-id="' + controlId + '"]');
+    },
+    controlIdOf: function (element) {
+      var control = element && element.closest ? element.closest('[data-control-id]') : null;
+      return control ? Number(control.dataset.controlId) : 0;
+    },
+    // Tags by web::PageElement.
+    tags: ['input', 'button', 'div', 'label', 'select', 'input', 'fieldset', 'img', 'fieldset', 'legend'],
+    place: function (element, x, y, cx, cy) {
+      element.style.setProperty('--x', x);
+      element.style.setProperty('--y', y);
+      element.style.setProperty('--cx', cx);
+      element.style.setProperty('--cy', cy);
+    },
+    // What a control holds: a field its value, a list its selected entry, anything else its text.
+    textOf: function (control) {
+      if (!control) return '';
+      if (control.tagName === 'INPUT') return control.value;
+      if (control.tagName === 'SELECT') return control.selectedIndex < 0 ? '' : control.options[control.selectedIndex].text;
+      return control.textContent;
+    },
+    copyText: function (text, buffer, length) {
+      for (var i = 0; i < length; ++i) HEAPU16[(buffer >> 1) + i] = text.charCodeAt(i);
+    },
+  },
+
+  tarvel_page_create_dialog__deps: ['$TarvelPage', '$stringToNewUTF8'],
+  tarvel_page_create_dialog: function (templateId, modal, kind, captionPtr, captionLength, cx, cy) {
+    var handle = TarvelPage.dialogs.length;
+    var root = document.createElement(modal ? 'dialog' : 'section');
+    root.className = 'window';
+    root.dataset.dialog = UTF8ToString(kind);
+    var caption = document.createElement(modal ? 'h2' : 'h1');
+    caption.className = 'caption';
+    caption.id = 'caption-' + handle;
+    caption.textContent = TarvelPage.text(captionPtr, captionLength);
+    root.setAttribute('aria-labelledby', caption.id);
+    var client = document.createElement('div');
+    client.className = 'client';
+    TarvelPage.place(client, 0, 0, cx, cy);
+    root.append(caption, client);
+    TarvelPage.dialogs.push({root: root, nodes: [client]});
+
+    root.addEventListener('click', function (event) {
+      _tarvel_web_command(templateId, TarvelPage.controlIdOf(event.target), 0);
+    });
+    root.addEventListener('change', function (event) {
+      if (event.target.tagName === 'SELECT') _tarvel_web_command(templateId, TarvelPage.controlIdOf(event.target), 1);
+    });
+    root.addEventListener('keydown', function (event) {
+      var key = stringToNewUTF8(event.key);
+      var consumed = _tarvel_web_key_down(templateId, key, event.shiftKey, event.ctrlKey, event.altKey,
+                                          event.isComposing, TarvelPage.controlIdOf(event.target));
+      _free(key);
+      if (consumed) {
+        event.preventDefault();
+        event.stopPropagation();
+      }
+    });
+    if (modal) root.addEventListener('close', function () { _tarvel_web_dialog_closed(templateId); });
+    document.body.append(root);
+    return handle;
+  },
+
+  tarvel_page_add_element__deps: ['$TarvelPage'],
+  tarvel_page_add_element: function (dialog, parent, element, controlId, textPtr, textLength, x, y, cx, cy,
+                                     style, labelFor, live) {
+    var nodes = TarvelPage.dialogs[dialog].nodes;
+    var holder = nodes[parent + 1];
+    var text = TarvelPage.text(textPtr, textLength);
+    var node = document.createElement(TarvelPage.tags[element]);
+    var control = node;
+    switch (element) {
+    case 0: // field
+      node.type = 'text';
+      node.autocomplete = 'off';
+      node.spellcheck = false;
+      node.value = text;
+      break;
+    case 1: // push button
+      node.type = 'button';
+      node.textContent = text;
+      break;
+    case 3: // label naming a field or a list
+      node.htmlFor = 'control-' + labelFor;
+      // fall through
+    case 2: case 9:
+      node.textContent = text;
+      break;
+    case 5: // radio button: the input inside the label that carries its text
+      control = document.createElement('input');
+      control.type = 'radio';
+      control.name = 'set-' + dialog + '-' + parent;
+      node = document.createElement('label');
+      node.append(control, text);
+      break;
+    case 6: // group box
+      var legend = document.createElement('legend');
+      legend.textContent = text;
+      node.append(legend);
+      if (live) node.setAttribute('aria-live', 'polite');
+      break;
+    case 7: // icon
+      node.alt = '';
+      node.src = document.querySelector('link[rel="icon"]').href;
+      break;
+    case 8: // radio set
+      node.className = 'radio-set';
+      break;
+    }
+    node.classList.add('control');
+    if (style & 4) node.classList.add('wrap');
+    if (style & 8) node.classList.add('middle');
+    if (style & 16) node.classList.add('centre');
+    if (element !== 8) {
+      control.dataset.controlId = controlId;
+      if (controlId > 0) control.id = 'control-' + controlId;
+    }
+    TarvelPage.place(node, x, y, cx, cy);
+    holder.append(node);
+    nodes.push(node);
+    return nodes.length - 2;
+  },
+
+  tarvel_page_remove_dialog__deps: ['$TarvelPage'],
+  tarvel_page_remove_dialog: function (dialog) { TarvelPage.dialogs[dialog].root.remove(); },
+  tarvel_page_show_modal__deps: ['$TarvelPage'],
+  tarvel_page_show_modal: function (dialog) { TarvelPage.dialogs[dialog].root.showModal(); },
+  tarvel_page_close_modal__deps: ['$TarvelPage'],
+  tarvel_page_close_modal: function (dialog) { TarvelPage.dialogs[dialog].root.close(); },
+
+  tarvel_page_set_text__deps: ['$TarvelPage'],
+  tarvel_page_set_text: function (dialog, controlId, textPtr, textLength) {
+    var control = TarvelPage.find(dialog, controlId);
+    var text = TarvelPage.text(textPtr, textLength);
+    if (control.tagName === 'INPUT') control.value = text; else control.textContent = text;
+  },
+  tarvel_page_text_length__deps: ['$TarvelPage'],
+  tarvel_page_text_length: function (dialog, controlId) {
+    return TarvelPage.textOf(TarvelPage.find(dialog, controlId)).length;
+  },
+  tarvel_page_copy_text__deps: ['$TarvelPage'],
+  tarvel_page_copy_text: function (dialog, controlId, buffer, length) {
+    TarvelPage.copyText(TarvelPage.textOf(TarvelPage.find(dialog, controlId)), buffer, length);
+  },
+  tarvel_page_add_option__deps: ['$TarvelPage'],
+  tarvel_page_add_option: function (dialog, controlId, textPtr, textLength) {
+    TarvelPage.find(dialog, controlId).add(new Option(TarvelPage.text(textPtr, textLength)));
+  },
+  tarvel_page_select_option__deps: ['$TarvelPage'],
+  tarvel_page_select_option: function (dialog, controlId, index) {
+    TarvelPage.find(dialog, controlId).selectedIndex = index;
+  },
+  tarvel_page_check_radio__deps: ['$TarvelPage'],
+  tarvel_page_check_radio: function (dialog, controlId) { TarvelPage.find(dialog, controlId).checked = true; },
+  tarvel_page_focus__deps: ['$TarvelPage'],
+  tarvel_page_focus: function (dialog, controlId, selectAll) {
+    var control = TarvelPage.find(dialog, controlId);
+    control.focus();
+    if (selectAll) control.select();
+  },
+
+  tarvel_page_show_message__deps: ['$TarvelPage'],
+  tarvel_page_show_message: function (captionPtr, captionLength, textPtr, textLength, buttonPtr, buttonLength) {
+    var box = document.createElement('dialog');
+    box.className = 'window message';
+    box.dataset.dialog = 'message';
+    box.setAttribute('role', 'alertdialog');
+    var caption = document.createElement('h2');
+    caption.className = 'caption';
+    caption.id = 'message-caption';
+    caption.textContent = TarvelPage.text(captionPtr, captionLength);
+    var text = document.createElement('p');
+    text.id = 'message-text';
+    text.textContent = TarvelPage.text(textPtr, textLength);
+    var button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = TarvelPage.text(buttonPtr, buttonLength);
+    button.addEventListener('click', function () { box.close(); });
+    var body = document.createElement('div');
+    body.className = 'message-body';
+    body.append(text);
+    box.setAttribute('aria-labelledby', caption.id);
+    box.setAttribute('aria-describedby', text.id);
+    box.append(caption, body, button);
+    box.addEventListener('close', function () {
+      box.remove();
+      _tarvel_web_message_closed();
+    });
+    document.body.append(box);
+    box.showModal();
+    button.focus();
+  },
+
+  tarvel_page_set_title__deps: ['$TarvelPage'],
+  tarvel_page_set_title: function (textPtr, textLength) { document.title = TarvelPage.text(textPtr, textLength); },
+  tarvel_page_fragment_length: function () { return location.hash.slice(1).length; },
+  tarvel_page_copy_fragment__deps: ['$TarvelPage'],
+  tarvel_page_copy_fragment: function (buffer, length) {
+    TarvelPage.copyText(location.hash.slice(1), buffer, length);
+  },
+  tarvel_page_replace_fragment: function (ascii) {
+    history.replaceState(null, '', '#' + UTF8ToString(ascii));
+  },
+  tarvel_page_ready: function () {
+    addEventListener('hashchange', function () { _tarvel_web_fragment_changed(); });
+    performance.mark('tarvel-ready');
+    document.documentElement.dataset.ready = '';
+  },
+});

@@ -1,0 +1,113 @@
+#include "setup_link.h"
+
+#include "field_text.h"
+#include "resource_ids.h"
+
+#include <algorithm>
+
+namespace tarvel::web {
+
+namespace {
+
+struct LinkKey {
+    std::string_view name;
+    int controlId;
+    LinkTarget target;
+};
+
+// Link order: the window's reading order.
+constexpr LinkKey kLinkKeys[] = {
+    {"ignore-defense-first", IDC_IED_FIRST_COMBO, LinkTarget::List},
+    {"boss-first", IDC_BOSS_FIRST_COMBO, LinkTarget::List},
+    {"boss-trailing", IDC_BOSS_TRAILING_COMBO, LinkTarget::List},
+    {"job", IDC_JOB_ZERO, LinkTarget::Job},
+    {"boss-damage", IDC_BOSS_DAMAGE_EDIT, LinkTarget::Integer},
+    {"attack", IDC_ATTACK_EDIT, LinkTarget::Integer},
+    {"ignore-defense", IDC_IGNORE_DEFENSE_EDIT, LinkTarget::Real},
+    {"monster-defense", IDC_MONSTER_DEFENSE_EDIT, LinkTarget::Integer},
+};
+
+// Longer values are no number of any field or entry.
+constexpr std::size_t kMaxValueLength = 32;
+
+// What names and values are made of; anything else makes its pair malformed.
+bool IsLinkCharacter(char16_t c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'-' ||
+           c == u'.' || c == u'+';
+}
+
+bool ValueFits(const LinkKey& key, std::string_view text)
+{
+    switch (key.target) {
+    case LinkTarget::Integer:
+        return ReadWholeNumber(text).has_value();
+    case LinkTarget::Real:
+        return ReadDecimal(text).has_value();
+    case LinkTarget::Job:
+        return JobRadioOf(text) != 0;
+    case LinkTarget::List:
+        return ReadWholeNumber(text).has_value();
+    }
+    return false;
+}
+
+} // namespace
+
+std::string_view JobLinkText(int radioId) { return radioId == IDC_JOB_ZERO ? "zero" : "other"; }
+
+int JobRadioOf(std::string_view text)
+{
+    if (text == "zero")
+        return IDC_JOB_ZERO;
+    if (text == "other")
+        return IDC_JOB_OTHER;
+    return 0;
+}
+
+std::vector<LinkValue> ReadSetupLink(std::u16string_view fragment)
+{
+    std::vector<LinkValue> values;
+    while (!fragment.empty()) {
+        const std::size_t end = std::min(fragment.find(u'&'), fragment.size());
+        const std::u16string_view pair = fragment.substr(0, end);
+        fragment.remove_prefix(std::min(end + 1, fragment.size()));
+
+        const std::size_t equals = pair.find(u'=');
+        if (equals == std::u16string_view::npos || pair.size() - equals - 1 > kMaxValueLength)
+            continue;
+        const std::u16string_view name = pair.substr(0, equals);
+        const std::u16string_view value = pair.substr(equals + 1);
+        if (!std::all_of(pair.begin(), pair.end(), [](char16_t c) { return c == u'=' || IsLinkCharacter(c); }))
+            continue;
+        const std::string ascii(value.begin(), value.end());
+        for (const LinkKey& key : kLinkKeys) {
+            if (!std::equal(name.begin(), name.end(), key.name.begin(), key.name.end()))
+                continue;
+            const bool seen = std::any_of(values.begin(), values.end(),
+                                          [&key](const LinkValue& v) { return v.controlId == key.controlId; });
+            if (!seen && ValueFits(key, ascii))
+                values.push_back({key.controlId, key.target, ascii});
+        }
+    }
+    return values;
+}
+
+std::string WriteSetupLink(const std::vector<LinkValue>& values)
+{
+    std::string fragment;
+    for (const LinkKey& key : kLinkKeys) {
+        for (const LinkValue& value : values) {
+            if (value.controlId != key.controlId)
+                continue;
+            if (!fragment.empty())
+                fragment += '&';
+            fragment += key.name;
+            fragment += '=';
+            fragment += value.text;
+        }
+    }
+    return fragment;
+}
+
+} // namespace tarvel::web

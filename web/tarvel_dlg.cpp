@@ -1,0 +1,151 @@
+#include "tarvel_dlg.h"
+
+#include "about_dlg.h"
+#include "decimal_text.h"
+#include "field_text.h"
+#include "page_functions.h"
+#include "setup_link.h"
+#include "window_text.h"
+
+#include <variant>
+
+using namespace tarvel;
+using namespace tarvel::web;
+
+namespace {
+
+std::u16string Fragment()
+{
+    std::u16string text(static_cast<std::size_t>(tarvel_page_fragment_length()), u'\0');
+    tarvel_page_copy_fragment(text.data(), static_cast<int>(text.size()));
+    return text;
+}
+
+// Index of the list's entry with this text, -1 for none.
+int EntryIndex(const DialogTemplate& dialogTemplate, int listId, std::string_view text)
+{
+    int index = 0;
+    for (const ListEntry& entry : dialogTemplate.listEntries) {
+        if (entry.controlId != listId)
+            continue;
+        if (entry.text == text)
+            return index;
+        ++index;
+    }
+    return -1;
+}
+
+// The field's value of a link's number, if the field takes it.
+bool FieldTakes(int fieldId, const LinkValue& value)
+{
+    const EditFieldRule* rule = CalculatorDialog::FindFieldRule(fieldId);
+    if (!rule)
+        return false;
+    if (value.target == LinkTarget::Integer) {
+        std::optional<std::int32_t> number = ReadWholeNumber(value.text);
+        return number && IsInRange(*rule, &*number);
+    }
+    std::optional<double> number = ReadDecimal(value.text);
+    return number && IsInRange(*rule, &*number);
+}
+
+} // namespace
+
+CTarvelDlg::CTarvelDlg() : PageDialog(IDD, "main") {}
+
+bool CTarvelDlg::OnInitDialog()
+{
+    InitDialogControls();
+    const std::u16string title = LoadWindowString(AFX_IDS_APP_TITLE);
+    tarvel_page_set_title(title.data(), static_cast<int>(title.size()));
+    SelectInitialChoices();
+    return true; // the focus goes to the first tab stop, field 1006
+}
+
+void CTarvelDlg::OnCommand(int id, Notification code)
+{
+    if (code == Notification::Clicked) {
+        switch (id) {
+        case IDC_ABOUT:
+            OnBnClickedAbout();
+            break;
+        case IDC_CALCULATE:
+            OnBnClickedCalculate();
+            break;
+        case IDC_JOB_ZERO:
+            OnBnClickedJobZero();
+            break;
+        case IDC_JOB_OTHER:
+            OnBnClickedJobOther();
+            break;
+        }
+    } else if (code == Notification::SelectionChanged) {
+        switch (id) {
+        case IDC_IED_FIRST_COMBO:
+            OnCbnSelchangeIgnoreDefenseFirst();
+            break;
+        case IDC_BOSS_FIRST_COMBO:
+            OnCbnSelchangeBossFirst();
+            break;
+        case IDC_BOSS_TRAILING_COMBO:
+            OnCbnSelchangeBossTrailing();
+            break;
+        }
+    }
+}
+
+void CTarvelDlg::OnBnClickedAbout()
+{
+    RunModal(std::make_unique<CAboutDlg>());
+}
+
+// What a user could have chosen and typed, set as the user would set it; a
+// link never reaches the transfer with a value it would refuse, so opening
+// one shows no message.
+void CTarvelDlg::OpenSetupLink()
+{
+    const std::u16string fragment = Fragment();
+    if (fragment.empty())
+        return;
+    for (const LinkValue& value : ReadSetupLink(fragment)) {
+        switch (value.target) {
+        case LinkTarget::List:
+            if (const int index = EntryIndex(Template(), value.controlId, value.text); index >= 0) {
+                Window().SelectListEntry(value.controlId, index);
+                OnCommand(value.controlId, Notification::SelectionChanged);
+            }
+            break;
+        case LinkTarget::Job: {
+            const int radio = JobRadioOf(value.text);
+            Window().CheckRadio(radio);
+            OnCommand(radio, Notification::Clicked);
+            break;
+        }
+        case LinkTarget::Integer:
+        case LinkTarget::Real:
+            if (FieldTakes(value.controlId, value))
+                Window().SetItemText(value.controlId, Utf16Text(value.text));
+            break;
+        }
+    }
+    OnBnClickedCalculate();
+}
+
+// The inputs that gave the shown results, so that the address reopens them.
+void CTarvelDlg::OnCalculationShown()
+{
+    std::vector<LinkValue> values = {
+        {IDC_IED_FIRST_COMBO, LinkTarget::List, FormatIntegerField(m_nIgnoreDefenseFirstLine)},
+        {IDC_BOSS_FIRST_COMBO, LinkTarget::List, FormatIntegerField(m_nBossFirstLine)},
+        {IDC_BOSS_TRAILING_COMBO, LinkTarget::List, FormatIntegerField(m_nBossTrailingLine)},
+        {IDC_JOB_ZERO, LinkTarget::Job,
+         std::string(JobLinkText(m_nJob == JobKind::Zero ? IDC_JOB_ZERO : IDC_JOB_OTHER))},
+        {IDC_BOSS_DAMAGE_EDIT, LinkTarget::Integer, FormatIntegerField(m_nBossDamage)},
+        {IDC_ATTACK_EDIT, LinkTarget::Integer, FormatIntegerField(m_nAttackPercent)},
+        // The fewest digits that give the same double back, so the link
+        // calculates with the very same bits.
+        {IDC_IGNORE_DEFENSE_EDIT, LinkTarget::Real, ShortestDecimalText(m_dIgnoreDefense)},
+        {IDC_MONSTER_DEFENSE_EDIT, LinkTarget::Integer, FormatIntegerField(m_nMonsterDefense)},
+    };
+    tarvel_page_replace_fragment(WriteSetupLink(values).c_str());
+}
