@@ -12,6 +12,7 @@ from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
 
 LABEL_IDS = range(1012, 1025)
 FIELD_IDS = [1006, 1007, 1008, 1009]
@@ -75,6 +76,12 @@ def choose(page, list_id, entry):
 def message(page):
     boxes = page.driver.find_elements(By.CSS_SELECTOR, 'dialog[data-dialog="message"]')
     return boxes[0] if boxes else None
+
+
+def wait_until_gone(page, dialog):
+    """A closed dialog leaves the page, and the program hears of it, in a task
+    of its own after the click or key that closed it."""
+    WebDriverWait(page.driver, 10).until(lambda _: dialog(page) is None)
 
 
 def apply(page, setup):
@@ -177,7 +184,7 @@ def test_bad_input_warns_then_selects_the_field(page, oracle, field_id, text, ex
     assert page.driver.execute_script("return document.querySelector('[data-dialog=main]').matches(':modal')") \
         is False
     box.find_element(By.TAG_NAME, "button").click()
-    assert message(page) is None
+    wait_until_gone(page, message)
     assert focused_id(page) == field_id
     assert selection(page) == [0, len(text), len(text)]
     result = oracle({field_id: text})
@@ -191,7 +198,7 @@ def test_only_the_first_failing_field_warns(page):
     control(page, CALCULATE).click()
     assert message(page).find_element(By.CSS_SELECTOR, "p").text == NOT_INTEGER
     page.driver.switch_to.active_element.send_keys(Keys.ENTER)  # the message's button has the focus
-    assert message(page) is None
+    wait_until_gone(page, message)
     assert focused_id(page) == 1006
 
 
@@ -200,7 +207,7 @@ def test_escape_closes_the_message_too(page):
     control(page, CALCULATE).send_keys(Keys.ENTER)
     assert message(page) is not None
     page.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
-    assert message(page) is None
+    wait_until_gone(page, message)
     assert focused_id(page) == 1008 and selection(page) == [0, 1, 1]
 
 
@@ -308,7 +315,7 @@ def test_about_box(page, close):
         ok.send_keys(Keys.ESCAPE)
     else:
         ok.send_keys(Keys.SHIFT, Keys.ESCAPE)
-    assert about_box(page) is None
+    wait_until_gone(page, about_box)
     assert focused_id(page) == ABOUT
     control(page, CALCULATE).click()  # the window works again
     assert labels(page)[0] != "대미지 상승률 : 0.000%"
