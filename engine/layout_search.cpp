@@ -1,6 +1,7 @@
 #include "layout_search.h"
 
 #include "layout_classes.h"
+#include "score_rank.h"
 #include "stat_total.h"
 
 #include <cmath>
@@ -31,16 +32,6 @@ LayoutEvaluation EvaluateLayout(const CalculationInputs& inputs, const LineValue
     e.dScore = ComputeDamageScore(e.nBossDamage, e.nAttackPercent, e.dIgnoreDefense, inputs.nMonsterDefense);
     return e;
 }
-
-namespace {
-
-// How scores rank: numbers by value, NaN below every number and level with
-// every other NaN. A NaN never beats a number, and among NaN scores, as among
-// equal ones, the layout visited last wins.
-bool ScoresTie(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
-bool Outranks(double score, double best) { return score > best || (std::isnan(best) && !std::isnan(score)); }
-
-} // namespace
 
 double ComputeBaselineScore(const CalculationInputs& inputs)
 {
