@@ -6,6 +6,10 @@ namespace tarvel {
 // Window templates.
 inline constexpr int IDD_ABOUTBOX = 100;
 inline constexpr int IDD_TARVEL_DIALOG = 102;
+// The player's lines against the best ("잠재능력 비교"); controls 1101-1199.
+inline constexpr int IDD_COMPARE_DIALOG = 104;
+// The best layout by monster defense ("방어율별 최적 배치"); controls 1201-1299.
+inline constexpr int IDD_SWEEP_DIALOG = 106;
 
 // Icon.
 inline constexpr int IDR_MAINFRAME = 128;
@@ -45,6 +49,9 @@ inline constexpr int IDC_EMBLEM_LINE_3 = 1024;
 
 // Strings.
 inline constexpr int IDS_ABOUTBOX = 101;
+// Menu entries beside the about entry: "잠재능력 비교(&C)...", "방어율별 최적 배치(&D)...".
+inline constexpr int IDS_COMPAREBOX = 105;
+inline constexpr int IDS_SWEEPBOX = 107;
 inline constexpr int AFX_IDS_APP_TITLE = 57344;
 // Shown when the help key finds no help to start.
 inline constexpr int AFX_IDP_FAILED_TO_LAUNCH_HELP = 61703;

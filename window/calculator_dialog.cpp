@@ -86,25 +86,20 @@ void CalculatorDialog::SelectInitialChoices()
 
 void CalculatorDialog::OnBnClickedCalculate()
 {
+    RunCalculateCommand();
+}
+
+bool CalculatorDialog::RunCalculateCommand()
+{
     // A transfer that stopped early leaves members that differ from the
     // screen, whether the field held no number or one out of range: never
     // calculate with them.
     if (!UpdateData(true) || !StatsInRange()) {
         ShowResetTexts();
-        return;
+        return false;
     }
 
-    CalculationInputs inputs;
-    inputs.nBossDamage = m_nBossDamage;
-    inputs.nAttackPercent = m_nAttackPercent;
-    inputs.dIgnoreDefense = m_dIgnoreDefense;
-    inputs.nMonsterDefense = m_nMonsterDefense;
-    inputs.nJob = m_nJob;
-    LineValues values;
-    values.nBossFirstLine = m_nBossFirstLine;
-    values.nBossTrailingLine = m_nBossTrailingLine;
-    values.nIgnoreDefenseFirstLine = m_nIgnoreDefenseFirstLine;
-    const CalculationResult result = FindBestLayout(inputs, values);
+    const CalculationResult result = FindBestLayout(LastInputs(), LastValues());
 
     ShowResultTexts(FormatResultTexts(result));
 
@@ -113,6 +108,27 @@ void CalculatorDialog::OnBnClickedCalculate()
     for (int item = 0; item < kItemCount; ++item)
         ShowItemLines(layout.subspan(kLinesPerItem * item).first<kLinesPerItem>(), kFirstLineIds[item]);
     OnCalculationShown();
+    return true;
+}
+
+CalculationInputs CalculatorDialog::LastInputs() const
+{
+    CalculationInputs inputs;
+    inputs.nBossDamage = m_nBossDamage;
+    inputs.nAttackPercent = m_nAttackPercent;
+    inputs.dIgnoreDefense = m_dIgnoreDefense;
+    inputs.nMonsterDefense = m_nMonsterDefense;
+    inputs.nJob = m_nJob;
+    return inputs;
+}
+
+LineValues CalculatorDialog::LastValues() const
+{
+    LineValues values;
+    values.nBossFirstLine = m_nBossFirstLine;
+    values.nBossTrailingLine = m_nBossTrailingLine;
+    values.nIgnoreDefenseFirstLine = m_nIgnoreDefenseFirstLine;
+    return values;
 }
 
 void CalculatorDialog::ShowItemLines(std::span<const PotentialLineKind, kLinesPerItem> pItemLines,

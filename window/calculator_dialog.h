@@ -31,6 +31,14 @@ public:
 
     // Button 1010 "계산하기".
     void OnBnClickedCalculate();
+    // The calculate command, for windows that open on a fresh result: true
+    // when it calculated; otherwise its message and focus came as after a
+    // click on "계산하기".
+    bool RunCalculateCommand();
+    // The stats, job and magnitudes of the last calculation, and its best
+    // layout (m_aLayout).
+    CalculationInputs LastInputs() const;
+    LineValues LastValues() const;
     // Lists 1001, 1002 and 1003.
     void OnCbnSelchangeIgnoreDefenseFirst();
     void OnCbnSelchangeBossFirst();
