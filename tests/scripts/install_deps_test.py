@@ -4,7 +4,9 @@
     install_deps_test.py PATH_TO_INSTALL_DEPS_SH
 
 The script runs as a user who is not root (as root: as nobody, through
-setpriv), with fakes first on PATH:
+setpriv), from a copy in a sandbox of the test's own that this user can read:
+the checkout may lie in a folder only its owner can enter (a clone in
+`mktemp -d` or in /root), which nobody cannot reach. Fakes come first on PATH:
   - dpkg-query and locale report what the case says is installed;
   - sudo behaves as a sudo that needs a password (or, in some cases, none),
     and records each call, whether it had a terminal to ask on, without
@@ -15,12 +17,15 @@ session, which has no controlling terminal. Exits 0 when every case passes.
 """
 
 import os
+import pwd
 import shutil
 import subprocess
 import sys
 import tempfile
 
 NOBODY = 65534
+# The user the script runs as; as root, the test drops to nobody.
+RUNS_AS = "nobody" if os.geteuid() == 0 else pwd.getpwuid(os.geteuid()).pw_name
 
 # What the window and tarvel-cli cannot be built without, and what only the
 # tests and the other scripts need.
@@ -62,11 +67,18 @@ exit 0
 TOOLS = ["sh", "bash", "grep", "id", "env", "cat"]
 
 
+class NotStarted(Exception):
+    """The script could not be started at all: no case says anything."""
+
+
 class Sandbox:
     def __init__(self, script):
-        self.script = script
         self.dir = tempfile.mkdtemp(prefix="install-deps-test.")
         os.chmod(self.dir, 0o755)
+        # The script reads nothing but itself.
+        self.script = os.path.join(self.dir, "install-deps.sh")
+        shutil.copyfile(script, self.script)
+        os.chmod(self.script, 0o644)
         self.tools = os.path.join(self.dir, "tools")
         os.mkdir(self.tools)
         for tool in TOOLS:
@@ -79,6 +91,30 @@ class Sandbox:
                 f.write(text)
             os.chmod(path, 0o755)
         self.state = os.path.join(self.dir, "state")
+
+    def _run(self, command, env, terminal):
+        """Runs COMMAND as RUNS_AS, from the sandbox, in a new session."""
+        if terminal:
+            command = ["/usr/bin/script", "-qec", " ".join(command), "/dev/null"]
+        if os.geteuid() == 0:
+            command = ["/usr/bin/setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}",
+                       "--clear-groups", *command]
+        try:
+            done = subprocess.run(command, env=env, cwd=self.dir, stdin=subprocess.DEVNULL,
+                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                  start_new_session=True, timeout=60)
+        except OSError as error:
+            raise NotStarted(f"{command[0]}: {error}") from error
+        return done.returncode, done.stdout.decode().replace("\r\n", "\n")
+
+    def check_start(self):
+        """Raises NotStarted unless bash, as RUNS_AS, can read the whole script.
+
+        `bash -n` reads it as a run does and executes none of it."""
+        env = {"PATH": self.tools, "LC_ALL": "C.UTF-8"}
+        status, output = self._run(["/bin/bash", "-n", self.script], env, terminal=False)
+        if status != 0:
+            raise NotStarted(output.strip() or f"/bin/bash -n exited with status {status}")
 
     def run(self, args, installed=(), de_locale=True, sudo="password", terminal=True):
         """Runs the script; returns (status, output, sudo and apt-get calls)."""
@@ -103,17 +139,10 @@ class Sandbox:
         env = {"PATH": bin_dir + ":" + self.tools, "FAKE_DIR": self.state, "HOME": self.state,
                "LC_ALL": "C.UTF-8", "SHELL": "/bin/sh", "TERM": "dumb"}
 
-        command = ["/bin/bash", self.script, *args]
-        if terminal:
-            command = ["/usr/bin/script", "-qec", " ".join(command), "/dev/null"]
-        if os.geteuid() == 0:
-            command = ["/usr/bin/setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}",
-                       "--clear-groups", *command]
-        done = subprocess.run(command, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                              stderr=subprocess.STDOUT, start_new_session=True, timeout=60)
+        status, output = self._run(["/bin/bash", self.script, *args], env, terminal)
         with open(calls) as f:
             recorded = [line.rstrip("\n") for line in f]
-        return done.returncode, done.stdout.decode().replace("\r\n", "\n"), recorded
+        return status, output, recorded
 
     def remove(self):
         shutil.rmtree(self.dir)
@@ -147,6 +176,7 @@ def main():
     box = Sandbox(os.path.realpath(sys.argv[1]))
     failures = Failures()
     try:
+        box.check_start()
         # The two sets, as a fresh machine with a terminal sees them.
         run_set = installs(box.run(["--run"])[2])
         test_set = installs(box.run(["--test"])[2])
@@ -234,6 +264,9 @@ def main():
             check(name, not any(c.startswith("unprivileged") for c in calls), f"apt-get without sudo: {calls}")
             for expected_line in case.get("lines", []):
                 check(name, expected_line in output.split("\n"), f"no line '{expected_line}' in:\n{output}")
+    except NotStarted as error:
+        print(f"install_deps_test: could not run install-deps.sh as {RUNS_AS}: {error}")
+        return 1
     finally:
         box.remove()
     if failures.count:
