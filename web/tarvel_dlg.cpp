@@ -70,7 +70,7 @@ void CTarvelDlg::OnCommand(int id, Notification code)
             OnBnClickedAbout();
             break;
         case IDC_CALCULATE:
-            OnBnClickedCalculate();
+            Calculate();
             break;
         case IDC_JOB_ZERO:
             OnBnClickedJobZero();
@@ -92,6 +92,12 @@ void CTarvelDlg::OnCommand(int id, Notification code)
             break;
         }
     }
+}
+
+void CTarvelDlg::Calculate()
+{
+    if (!RunCalculateCommand())
+        m_chart.Hide();
 }
 
 void CTarvelDlg::OnBnClickedAbout()
@@ -128,10 +134,11 @@ void CTarvelDlg::OpenSetupLink()
             break;
         }
     }
-    OnBnClickedCalculate();
+    Calculate();
 }
 
-// The inputs that gave the shown results, so that the address reopens them.
+// The inputs that gave the shown results, so that the address reopens them;
+// the chart for them.
 void CTarvelDlg::OnCalculationShown()
 {
     std::vector<LinkValue> values = {
@@ -148,4 +155,5 @@ void CTarvelDlg::OnCalculationShown()
         {IDC_MONSTER_DEFENSE_EDIT, LinkTarget::Integer, FormatIntegerField(m_nMonsterDefense)},
     };
     tarvel_page_replace_fragment(WriteSetupLink(values).c_str());
+    m_chart.Show(LastInputs(), LastValues());
 }

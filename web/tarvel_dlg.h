@@ -1,9 +1,11 @@
 #pragma once
 // The calculator window on a web page: template 102 drawn into the page,
 // the controls' events routed to the shared handlers, the key rules carried
-// out, and the inputs of each calculation kept in the address's fragment.
+// out, and the inputs of each calculation kept in the address's fragment;
+// under the results, the chart of the best layout across monster defenses.
 
 #include "calculator_dialog.h"
+#include "defense_chart_view.h"
 #include "page_dialog.h"
 #include "page_dialog_window.h"
 
@@ -33,6 +35,9 @@ protected:
 
 private:
     void OnBnClickedAbout();
+    // The calculate command; the chart goes with results that did not come.
+    void Calculate();
 
     tarvel::web::PageDialogWindow m_window{*this};
+    tarvel::web::DefenseChartView m_chart{*this};
 };

@@ -14,6 +14,10 @@ sys.path.insert(0, str(pathlib.Path(__file__).parent))
 from browser import Browser  # noqa: E402
 
 
+def pytest_configure(config):
+    config.addinivalue_line("markers", "chromium_only: drives Chromium's own protocol (touch, device metrics)")
+
+
 @pytest.fixture(scope="session")
 def page_url():
     return pathlib.Path(os.environ["TARVEL_PAGE"]).resolve().as_uri()
@@ -22,12 +26,16 @@ def page_url():
 @pytest.fixture(scope="session")
 def oracle():
     """The labels, message and focus that the Linux window logic gives for a
-    setup: {control id: value} in the order the user sets them."""
+    setup: {control id: value} in the order the user sets them; given the
+    size the page gave its defense chart ({"width": .., "font": ..}), also
+    that chart as the page must draw it."""
     program = os.environ["TARVEL_ORACLE"]
 
-    def run(setup):
-        text = subprocess.run([program, json.dumps({str(k): v for k, v in setup.items()})],
-                              check=True, capture_output=True, text=True).stdout
+    def run(setup, chart_size=None):
+        arguments = [program, json.dumps({str(k): v for k, v in setup.items()})]
+        if chart_size is not None:
+            arguments.append(json.dumps(chart_size))
+        text = subprocess.run(arguments, check=True, capture_output=True, text=True).stdout
         return json.loads(text)
 
     return run

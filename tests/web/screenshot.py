@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Pictures of the web page for the README: the wide layout after the
 worked example's calculation, and the phone layout (360 x 740 CSS px) at its
-top and at its results.
+top and at its results; the defense chart under the results in both, the
+phone's with its table open.
 
     screenshot.py TARVEL_HTML DOCS_FOLDER"""
 
@@ -14,18 +15,27 @@ from browser import Browser  # noqa: E402
 LINK = "#boss-damage=200&attack=50&ignore-defense=85&monster-defense=300"
 
 
+def show(browser, selector):
+    browser.driver.execute_script(f"document.querySelector('{selector}').scrollIntoView({{block: 'start'}})")
+
+
 def main():
     page, docs = pathlib.Path(sys.argv[1]).resolve(), pathlib.Path(sys.argv[2])
     browser = Browser(width=760, height=720)
     try:
         browser.open(page.as_uri() + LINK)
         browser.driver.save_screenshot(str(docs / "web-wide.png"))
+        show(browser, "figure.chart")
+        browser.driver.save_screenshot(str(docs / "web-chart-wide.png"))
         browser.emulate_phone(360, 740)
         browser.open(page.as_uri() + LINK)
         browser.driver.save_screenshot(str(docs / "web-narrow.png"))
         browser.driver.execute_script(
             "document.querySelector('[data-control-id=\"1010\"]').scrollIntoView({block: 'start'})")
         browser.driver.save_screenshot(str(docs / "web-narrow-results.png"))
+        browser.driver.execute_script("document.querySelector('details.chart-table').open = true")
+        show(browser, "figure.chart")
+        browser.driver.save_screenshot(str(docs / "web-chart-narrow.png"))
     finally:
         browser.quit()
 

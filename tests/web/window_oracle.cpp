@@ -10,8 +10,15 @@
 // result and line labels, results first; "message", the message shown or
 // null; "focus", the field that took the focus and its selection after the
 // message, or null.
+//
+// With a second argument, {"width": W, "font": F}, the size the page gave
+// its defense chart, a successful calculation also gives "chart": the chart
+// laid out for that size as the page must draw it (bands, ticks, curve,
+// marker, table rows) and "readings", the text of every point.
 
 #include "calculator_dialog.h"
+#include "chart_reading.h"
+#include "defense_chart.h"
 #include "dialog_template.h"
 #include "resource_ids.h"
 
@@ -108,18 +115,61 @@ public:
         }
     }
 
+    using CalculatorDialog::LastInputs;
+    using CalculatorDialog::LastValues;
+
     RecordingWindow m_window;
+    bool m_calculated = false;
 
 protected:
     DialogWindow& Window() override { return m_window; }
+    void OnCalculationShown() override { m_calculated = true; }
 };
+
+nlohmann::json TextJson(const ChartText& text)
+{
+    return {{"x", text.x}, {"y", text.y}, {"anchor", static_cast<int>(text.anchor)}, {"upright", text.upright},
+            {"text", text.text}};
+}
+
+nlohmann::json TicksJson(const std::vector<ChartTick>& ticks)
+{
+    nlohmann::json out = nlohmann::json::array();
+    for (const ChartTick& tick : ticks)
+        out.push_back({{"position", tick.position}, {"label", TextJson(tick.label)}});
+    return out;
+}
+
+nlohmann::json ChartJson(const DefenseSweep& sweep, const DefenseChart& chart)
+{
+    nlohmann::json out;
+    out["width"] = chart.width;
+    out["height"] = chart.height;
+    out["plot"] = {chart.plotLeft, chart.plotTop, chart.plotRight, chart.plotBottom};
+    out["bands"] = nlohmann::json::array();
+    for (const ChartBand& band : chart.bands) {
+        out["bands"].push_back({{"from", band.nFrom}, {"to", band.nTo}, {"left", band.left}, {"right", band.right},
+                                {"colour", band.colour}, {"layout", band.layout}, {"row", band.row},
+                                {"current", band.holdsTypedDefense},
+                                {"label", band.label ? TextJson(*band.label) : nlohmann::json()}});
+    }
+    out["x_ticks"] = TicksJson(chart.xTicks);
+    out["y_ticks"] = TicksJson(chart.yTicks);
+    out["infinity"] = chart.infinityLabel ? TextJson(*chart.infinityLabel) : nlohmann::json();
+    out["infinity_y"] = chart.infinityY ? nlohmann::json(*chart.infinityY) : nlohmann::json();
+    out["curve"] = chart.curve;
+    out["marker"] = {{"x", chart.markerX}, {"label", TextJson(chart.markerLabel)}};
+    out["x_title"] = TextJson(chart.xTitle);
+    out["typed_point"] = TypedDefensePoint(sweep, chart);
+    return out;
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: tarvel-window-oracle '{\"1006\": \"200\", ...}'\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: tarvel-window-oracle '{\"1006\": \"200\", ...}' ['{\"width\": 600, \"font\": 12}']\n";
         return 2;
     }
     const nlohmann::ordered_json input = nlohmann::ordered_json::parse(argv[1]);
@@ -135,6 +185,17 @@ int main(int argc, char** argv)
     output["message"] = dialog.m_window.m_message ? nlohmann::json(utf8::utf16to8(*dialog.m_window.m_message))
                                                   : nlohmann::json();
     output["focus"] = dialog.m_window.m_focus ? nlohmann::json(*dialog.m_window.m_focus) : nlohmann::json();
+    if (argc == 3 && dialog.m_calculated) {
+        const nlohmann::json size = nlohmann::json::parse(argv[2]);
+        const CalculationInputs inputs = dialog.LastInputs();
+        const DefenseSweep sweep = SweepForChart(inputs, dialog.LastValues());
+        const DefenseChart chart =
+            LayOutDefenseChart(sweep, inputs.nMonsterDefense, size.at("width").get<double>(), size.at("font").get<double>());
+        output["chart"] = ChartJson(sweep, chart);
+        output["readings"] = nlohmann::json::array();
+        for (std::size_t point = 0; point < sweep.points.size(); ++point)
+            output["readings"].push_back(ReadChartPoint(sweep, chart, point).text);
+    }
     std::cout << output.dump() << '\n';
     return 0;
 }
