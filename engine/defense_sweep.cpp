@@ -72,6 +72,7 @@ DefenseSweep Sweep(const CalculationInputs& inputs, const LineValues& values, co
     const double baselineMultiplier = BossFactor(inputs.nBossDamage) * AttackFactor(inputs.nAttackPercent);
 
     DefenseSweep sweep;
+    sweep.points.reserve(static_cast<std::size_t>((to - from) / step + 1));
     for (std::int32_t defense = from;; defense += step) {
         for (int i = 0; i < detail::kLineCountPairs; ++i)
             t.defenseFactor[i] = DefenseFactorFromShare(shareLeft[i], defense);

@@ -6,15 +6,17 @@ namespace tarvel::detail {
 
 void FillDefenseFreeTables(const CalculationInputs& in, const LineValues& values, FactorTables& t)
 {
-    double afterFirstLines = in.dIgnoreDefense;
-    for (int first = 0; first <= kMaxFirstLines; ++first) {
-        double ignoreDefense = afterFirstLines;
-        for (int trailing = 0; trailing <= kMaxTrailingLines; ++trailing) {
-            t.ignoreDefense[LineCountIndex(first, trailing)] = ignoreDefense;
-            ignoreDefense = StackIgnoreDefense(ignoreDefense, kIgnoreDefenseTrailingLine);
-        }
-        afterFirstLines = StackIgnoreDefense(afterFirstLines, values.nIgnoreDefenseFirstLine);
-    }
+    // First lines are stacked before trailing ones. The chains of trailing
+    // lines after 0-3 first lines do not depend on each other and advance
+    // side by side, so that the processor overlaps their divisions.
+    t.ignoreDefense[LineCountIndex(0, 0)] = in.dIgnoreDefense;
+    for (int first = 1; first <= kMaxFirstLines; ++first)
+        t.ignoreDefense[LineCountIndex(first, 0)] =
+            StackIgnoreDefense(t.ignoreDefense[LineCountIndex(first - 1, 0)], values.nIgnoreDefenseFirstLine);
+    for (int trailing = 1; trailing <= kMaxTrailingLines; ++trailing)
+        for (int first = 0; first <= kMaxFirstLines; ++first)
+            t.ignoreDefense[LineCountIndex(first, trailing)] =
+                StackIgnoreDefense(t.ignoreDefense[LineCountIndex(first, trailing - 1)], kIgnoreDefenseTrailingLine);
     for (int first = 0; first <= kMaxFirstLines; ++first) {
         for (int trailing = 0; trailing <= kMaxTrailingLines; ++trailing) {
             const int i = LineCountIndex(first, trailing);

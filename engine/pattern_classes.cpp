@@ -6,14 +6,43 @@ namespace tarvel::detail {
 
 namespace {
 
-bool GroupMatches(const LayoutPattern& pattern, ItemKind item, const LineGroup& group)
+// An item's three pattern entries as one number: 0 for an open entry or the
+// kind's value, in base 4, the first line least significant.
+constexpr int kItemPatternCodes = 4 * 4 * 4;
+
+int ItemPatternCode(const LayoutPattern& pattern, ItemKind item)
 {
-    for (int position = 0; position < kLinesPerItem; ++position) {
+    int code = 0;
+    for (int position = kLinesPerItem - 1; position >= 0; --position) {
         const auto& entry = pattern[LayoutIndex(item, position)];
-        if (entry && *entry != group.kinds[position])
-            return false;
+        code = code * 4 + (entry ? static_cast<int>(*entry) : 0);
     }
-    return true;
+    return code;
+}
+
+// By item pattern code: bit g set when group g matches the entries.
+constexpr std::array<std::uint32_t, kItemPatternCodes> MatchingGroupsByCode(const LineGroupTable& groups)
+{
+    std::array<std::uint32_t, kItemPatternCodes> table{};
+    for (int code = 0; code < kItemPatternCodes; ++code) {
+        for (int g = 0; g < groups.count; ++g) {
+            bool matches = true;
+            for (int position = 0, rest = code; position < kLinesPerItem; ++position, rest /= 4)
+                matches = matches && (rest % 4 == 0 || rest % 4 == static_cast<int>(groups.groups[g].kinds[position]));
+            if (matches)
+                table[code] |= std::uint32_t{1} << g;
+        }
+    }
+    return table;
+}
+
+constexpr auto kArmMatchesByCode = MatchingGroupsByCode(kArmGroups);
+constexpr auto kEmblemMatchesByCode = MatchingGroupsByCode(kEmblemGroups);
+
+std::uint32_t MatchingGroups(const LayoutPattern& pattern, ItemKind item)
+{
+    const auto& table = item == ItemKind::Emblem ? kEmblemMatchesByCode : kArmMatchesByCode;
+    return table[ItemPatternCode(pattern, item)];
 }
 
 PatternSlot SlotOf(const LayoutPattern& pattern, ItemKind first, ItemKind second, int itemCount)
@@ -23,28 +52,44 @@ PatternSlot SlotOf(const LayoutPattern& pattern, ItemKind first, ItemKind second
     slot.items[0] = first;
     slot.items[1] = second;
     slot.itemCount = itemCount;
-    for (int g = 0; g < slot.groups->count; ++g) {
-        bool matches = true;
-        for (int i = 0; i < itemCount; ++i)
-            matches = matches && GroupMatches(pattern, slot.items[i], slot.groups->groups[g]);
-        if (matches)
-            slot.matching |= std::uint32_t{1} << g;
-    }
+    slot.matching = MatchingGroups(pattern, first);
+    if (itemCount == 2)
+        slot.matching &= MatchingGroups(pattern, second);
     return slot;
 }
 
-// The counts `slot` adds to each count of `after`.
+// Shifts of `mask` by every trailing count in `shifts`, together.
+std::uint64_t Spread(std::uint64_t mask, std::uint64_t shifts)
+{
+    std::uint64_t spread = 0;
+    for (; shifts != 0; shifts &= shifts - 1)
+        spread |= mask << std::countr_zero(shifts);
+    return spread;
+}
+
+// The counts `slot` adds to each count of `after`: the slot's groups taken by
+// their first line's kind, each kind's trailing counts as one set of shifts.
 CountSet AddSlot(const PatternSlot& slot, const CountSet& after)
 {
-    CountSet sums{};
+    int firstShift[3] = {};
+    std::uint64_t trailingShifts[3] = {};
     for (std::uint32_t m = slot.matching; m != 0; m &= m - 1) {
-        const LineCounts c = slot.groups->groups[std::countr_zero(m)].counts.Times(slot.itemCount);
-        const int firstShift = FirstCountsIndex(c.firstBoss, c.firstIgnore);
-        const int trailingShift = TrailingCountsBit(c.trailingBoss, c.trailingIgnore);
-        // No sum leaves its range: a layout has kMaxFirstLines first and
-        // kMaxTrailingLines trailing lines in all.
-        for (int first = 0; first + firstShift < static_cast<int>(sums.size()); ++first)
-            sums[first + firstShift] |= after[first] << trailingShift;
+        const LineGroup& group = slot.groups->groups[std::countr_zero(m)];
+        const LineCounts c = group.counts.Times(slot.itemCount);
+        const int kind = static_cast<int>(group.kinds[0]) - 1;
+        firstShift[kind] = FirstCountsIndex(c.firstBoss, c.firstIgnore);
+        trailingShifts[kind] |= std::uint64_t{1} << TrailingCountsBit(c.trailingBoss, c.trailingIgnore);
+    }
+    CountSet sums{};
+    // No sum leaves its range: a layout has kMaxFirstLines first and
+    // kMaxTrailingLines trailing lines in all.
+    for (int first = 0; first < static_cast<int>(after.size()); ++first) {
+        if (after[first] == 0)
+            continue;
+        for (int kind = 0; kind < 3; ++kind) {
+            if (trailingShifts[kind] != 0)
+                sums[first + firstShift[kind]] |= Spread(after[first], trailingShifts[kind]);
+        }
     }
     return sums;
 }

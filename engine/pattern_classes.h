@@ -54,17 +54,18 @@ PatternClasses BuildPatternClasses(const LayoutPattern& pattern, JobKind job);
 // The last visited matching layout with these counts, which must be reachable.
 PotentialLayout LastMatchingLayout(const PatternClasses& classes, const LineCounts& counts);
 
-// Trailing counts by TrailingCountsBit.
+// Trailing counts by TrailingCountsBit, the attack lines' included.
 struct TrailingCounts {
     std::uint8_t boss = 0;
     std::uint8_t ignoreDefense = 0;
+    std::uint8_t attack = 0;
 };
 inline constexpr std::array<TrailingCounts, 64> kTrailingCountsOfBit = [] {
     std::array<TrailingCounts, 64> table{};
     for (int boss = 0; boss < kTrailingCountsRadix; ++boss)
-        for (int ignore = 0; ignore < kTrailingCountsRadix; ++ignore)
-            table[TrailingCountsBit(boss, ignore)] = {static_cast<std::uint8_t>(boss),
-                                                      static_cast<std::uint8_t>(ignore)};
+        for (int ignore = 0; ignore + boss < kTrailingCountsRadix; ++ignore)
+            table[TrailingCountsBit(boss, ignore)] = {static_cast<std::uint8_t>(boss), static_cast<std::uint8_t>(ignore),
+                                                      static_cast<std::uint8_t>(kMaxTrailingLines - boss - ignore)};
     return table;
 }();
 

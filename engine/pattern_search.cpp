@@ -4,6 +4,8 @@
 #include "pattern_classes.h"
 #include "score_rank.h"
 
+#include <bit>
+
 namespace tarvel {
 
 namespace {
@@ -33,31 +35,70 @@ std::optional<CalculationResult> FindBestMatchingLayout(const CalculationInputs&
 
     detail::FactorTables t;
     detail::FillFactorTables(inputs, values, t);
-    bool any = false;
-    detail::LineCounts best;
-    double bestScore = 0.0;
-    std::optional<PotentialLayout> bestLayout;
-    detail::ForEachCounts(classes.All(), [&](const detail::LineCounts& counts) {
+    // Every reachable count, first boss and ignore-defense counts by row and
+    // the trailing counts by bit. The first of them is the best until one
+    // outranks it, as in FindBestLayout.
+    detail::CountSet left = classes.All();
+    int bestFirst = 0;
+    while (left[bestFirst] == 0)
+        ++bestFirst;
+    int bestBit = std::countr_zero(left[bestFirst]);
+    left[bestFirst] &= left[bestFirst] - 1;
+    const auto countsOf = [](int first, int bit) {
+        const detail::TrailingCounts& trailing = detail::kTrailingCountsOfBit[static_cast<std::size_t>(bit)];
+        return detail::LineCounts{first / detail::kFirstCountsRadix, first % detail::kFirstCountsRadix, trailing.boss,
+                                  trailing.ignoreDefense};
+    };
+    const auto scoreOf = [&t](const detail::LineCounts& counts) {
         const detail::LineCountIndices c = detail::IndicesOf(counts);
-        const double score = DamageScoreFromFactors(t.defenseFactor[c.ignoreDefense], t.bossFactor[c.boss],
-                                                    t.attackFactor[c.attack]);
-        if (any && !Outranks(score, bestScore)) {
-            if (!ScoresTie(score, bestScore))
-                return;
-            if (!bestLayout)
-                bestLayout = detail::LastMatchingLayout(classes, best);
-            const PotentialLayout layout = detail::LastMatchingLayout(classes, counts);
-            if (layout < *bestLayout)
-                return;
-            bestLayout = layout;
-        } else {
-            bestLayout.reset();
+        return DamageScoreFromFactors(t.defenseFactor[c.ignoreDefense], t.bossFactor[c.boss], t.attackFactor[c.attack]);
+    };
+    double bestScore = scoreOf(countsOf(bestFirst, bestBit));
+    PotentialLayout bestLayout{}; // found when a tie needs it
+    bool bestLayoutFound = false;
+
+    for (int first = 0; first < static_cast<int>(left.size()); ++first) {
+        std::uint64_t mask = left[first];
+        if (mask == 0)
+            continue;
+        const detail::LineCounts firstCounts = countsOf(first, 0);
+        const int firstAttack = detail::kMaxFirstLines - firstCounts.firstBoss - firstCounts.firstIgnore;
+        const double* defense = t.defenseFactor + detail::LineCountIndex(firstCounts.firstIgnore, 0);
+        const double* boss = t.bossFactor + detail::LineCountIndex(firstCounts.firstBoss, 0);
+        const double* attack = t.attackFactor + detail::LineCountIndex(firstAttack, 0);
+        for (; mask != 0; mask &= mask - 1) {
+            const int bit = std::countr_zero(mask);
+            const detail::TrailingCounts& trailing = detail::kTrailingCountsOfBit[static_cast<std::size_t>(bit)];
+            const double raw = RawScoreFromFactors(defense[trailing.ignoreDefense], boss[trailing.boss],
+                                                   attack[trailing.attack]);
+            // As in FindBestLayout, raw scores below 0 rank as the 0 they are
+            // raised to.
+            if (Outranks(raw, bestScore)) {
+                bestScore = ScoreFromRaw(raw);
+                bestFirst = first;
+                bestBit = bit;
+                bestLayoutFound = false;
+                continue;
+            }
+            // A tie needs a closer look, rarely: only when the raw score is
+            // not plainly below the best.
+            if ((raw < bestScore && bestScore != 0.0) || !ScoresTie(ScoreFromRaw(raw), bestScore))
+                continue;
+            if (!bestLayoutFound) {
+                bestLayout = detail::LastMatchingLayout(classes, countsOf(bestFirst, bestBit));
+                bestLayoutFound = true;
+            }
+            const PotentialLayout layout = detail::LastMatchingLayout(classes, countsOf(first, bit));
+            if (bestLayout < layout) {
+                bestScore = ScoreFromRaw(raw); // its own bits: equal scores may be 0 and -0, or two NaNs
+                bestFirst = first;
+                bestBit = bit;
+                bestLayout = layout;
+            }
         }
-        any = true;
-        best = counts;
-        bestScore = score;
-    });
-    const PotentialLayout layout = bestLayout ? *bestLayout : detail::LastMatchingLayout(classes, best);
+    }
+    const detail::LineCounts best = countsOf(bestFirst, bestBit);
+    const PotentialLayout layout = bestLayoutFound ? bestLayout : detail::LastMatchingLayout(classes, best);
     return detail::ResultOfClass(t, detail::IndicesOf(best), layout, bestScore, ComputeBaselineScore(inputs));
 }
 

@@ -54,27 +54,39 @@ ItemRerolls RerollsWith(const Scoring& s, const PotentialLayout& current, double
     for (int i = 0; i < rerolled.count; ++i)
         others = others - detail::ItemCountsOf(current, rerolled.items[i]);
 
+    // Ranks in reverse visiting order, each option inserted into the order
+    // behind every option it does not outrank: best first, and equal scores
+    // in reverse visiting order. Later groups tend to score higher, so most
+    // insertions stop at once.
+    detail::LineCountIndices indices[detail::kMaxGroupCount];
+    std::uint64_t keys[detail::kMaxGroupCount];
+    int order[detail::kMaxGroupCount];
+    const std::uint64_t currentKey = ScoreRankKey(currentScore);
     ItemRerolls rerolls;
     rerolls.item = item;
+    for (int g = groups.count - 1, inserted = 0; g >= 0; --g, ++inserted) {
+        indices[g] = detail::IndicesOf(others + groups.groups[g].counts.Times(rerolled.count));
+        const detail::LineCountIndices& c = indices[g];
+        keys[g] = ScoreRankKey(DamageScoreFromFactors(s.tables.defenseFactor[c.ignoreDefense],
+                                                      s.tables.bossFactor[c.boss], s.tables.attackFactor[c.attack]));
+        if (keys[g] > currentKey)
+            ++rerolls.nCurrentRank;
+        int at = inserted;
+        for (; at > 0 && keys[order[at - 1]] < keys[g]; --at)
+            order[at] = order[at - 1];
+        order[at] = g;
+    }
     rerolls.options.reserve(static_cast<std::size_t>(groups.count));
-    // Reverse visiting order, then a stable insertion sort by rank: equal
-    // scores keep the layout visited last in front.
-    for (int g = groups.count - 1; g >= 0; --g) {
-        const detail::LineGroup& group = groups.groups[g];
+    for (int i = 0; i < groups.count; ++i) {
+        const int g = order[i];
         RerollOption option;
         option.layout = current;
-        for (int i = 0; i < rerolled.count; ++i)
-            detail::PutGroup(option.layout, rerolled.items[i], group);
-        option.evaluation = detail::EvaluateClass(s.tables, detail::IndicesOf(others + group.counts.Times(rerolled.count)));
+        for (int k = 0; k < rerolled.count; ++k)
+            detail::PutGroup(option.layout, rerolled.items[k], groups.groups[g]);
+        option.evaluation = detail::EvaluateClass(s.tables, indices[g]);
         option.dDamageGain = ComputeDamageGain(option.evaluation.dScore, s.baselineScore);
         option.dGainOverCurrent = ComputeDamageGain(option.evaluation.dScore, currentScore);
-        if (Outranks(option.evaluation.dScore, currentScore))
-            ++rerolls.nCurrentRank;
-        std::size_t at = rerolls.options.size();
         rerolls.options.push_back(option);
-        for (; at > 0 && Outranks(option.evaluation.dScore, rerolls.options[at - 1].evaluation.dScore); --at)
-            rerolls.options[at] = rerolls.options[at - 1];
-        rerolls.options[at] = option;
     }
     return rerolls;
 }
