@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Pictures of the web page for the README: the wide layout after the
 worked example's calculation, and the phone layout (360 x 740 CSS px) at its
-top and at its results.
+top and at its results; then the comparison window over each, opened on the
+worked example with the player's lines of the link.
 
     screenshot.py TARVEL_HTML DOCS_FOLDER"""
 
@@ -12,6 +13,13 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from browser import Browser  # noqa: E402
 
 LINK = "#boss-damage=200&attack=50&ignore-defense=85&monster-defense=300"
+COMPARE_LINK = LINK + "&current=231/221/332"
+
+
+def open_compare(browser, picture):
+    from selenium.webdriver.common.by import By
+    browser.driver.find_element(By.CSS_SELECTOR, ".actions [data-command-id]").click()
+    browser.driver.save_screenshot(picture)
 
 
 def main():
@@ -20,12 +28,16 @@ def main():
     try:
         browser.open(page.as_uri() + LINK)
         browser.driver.save_screenshot(str(docs / "web-wide.png"))
+        browser.open(page.as_uri() + COMPARE_LINK)
+        open_compare(browser, str(docs / "web-compare-wide.png"))
         browser.emulate_phone(360, 740)
         browser.open(page.as_uri() + LINK)
         browser.driver.save_screenshot(str(docs / "web-narrow.png"))
         browser.driver.execute_script(
             "document.querySelector('[data-control-id=\"1010\"]').scrollIntoView({block: 'start'})")
         browser.driver.save_screenshot(str(docs / "web-narrow-results.png"))
+        browser.open(page.as_uri() + COMPARE_LINK)
+        open_compare(browser, str(docs / "web-compare-narrow.png"))
     finally:
         browser.quit()
 
