@@ -27,6 +27,7 @@ void tarvel_page_copy_text(int dialog, int controlId, char16_t* buffer, int leng
 void tarvel_page_add_option(int dialog, int controlId, const char16_t* text, int textLength);
 void tarvel_page_select_option(int dialog, int controlId, int index);
 void tarvel_page_check_radio(int dialog, int controlId);
+void tarvel_page_enable(int dialog, int controlId, int enabled);
 void tarvel_page_focus(int dialog, int controlId, int selectAll);
 
 // The message box: a modal <dialog role="alertdialog">; tarvel_web_message_closed follows its closing.
