@@ -181,6 +181,8 @@ mergeInto(LibraryManager.library, {
   tarvel_page_selected_index: function (dialog, controlId) { return TarvelPage.find(dialog, controlId).selectedIndex; },
   tarvel_page_check_radio__deps: ['$TarvelPage'],
   tarvel_page_check_radio: function (dialog, controlId) { TarvelPage.find(dialog, controlId).checked = true; },
+  tarvel_page_enable__deps: ['$TarvelPage'],
+  tarvel_page_enable: function (dialog, controlId, enabled) { TarvelPage.find(dialog, controlId).disabled = !enabled; },
   tarvel_page_focus__deps: ['$TarvelPage'],
   tarvel_page_focus: function (dialog, controlId, selectAll) {
     var control = TarvelPage.find(dialog, controlId);

@@ -47,6 +47,7 @@ public:
         return m_entries.at(id).at(static_cast<std::size_t>(m_selection.at(id)));
     }
     void CheckRadio(int) override {}
+    void EnableItem(int, bool) override {}
     void ShowWarningMessage(std::u16string_view text) override
     {
         if (!m_message)
