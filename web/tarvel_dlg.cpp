@@ -1,6 +1,7 @@
 #include "tarvel_dlg.h"
 
 #include "about_dlg.h"
+#include "compare_dlg.h"
 #include "decimal_text.h"
 #include "field_text.h"
 #include "layout_notation.h"
@@ -112,6 +113,11 @@ void CTarvelDlg::OnCompareBox()
 {
     if (!RunCalculateCommand())
         return;
+    auto dialog = std::make_unique<CCompareDlg>(LastInputs(), LastValues(), m_aLayout,
+                                                [this](const PotentialLayout& lines) { SetCurrentLines(lines); });
+    if (m_currentLines && IsLegalLayout(*m_currentLines, m_nJob))
+        dialog->StartAt(*m_currentLines);
+    RunModal(std::move(dialog));
 }
 
 // What a user could have chosen and typed, set as the user would set it; a
