@@ -7,6 +7,7 @@
 #include "reroll_options.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 
 namespace tarvel {
@@ -27,6 +28,29 @@ std::string FormatGainPercent(double gain);
 
 // "최적 배치가 지금보다 대미지가 12.345% 높습니다"
 std::string FormatBestOverCurrentText(double gain);
+
+// A line as the player's lists name it, kind and magnitude: "보공 40%",
+// "공퍼 9%", "방무 30%".
+std::string FormatLineEntryText(PotentialLineKind kind, int position, const LineValues& values);
+
+// An item's three lines in that form: "보공 40%, 보공 30%, 공퍼 9%".
+std::string FormatItemLinesText(std::span<const PotentialLineKind, kLinesPerItem> lines, const LineValues& values);
+
+// The first item whose lines the layout's rule breaks (for Zero's mirrored
+// secondary, the secondary), in plain words: "무기의 세 줄을 모두 보공으로 둘
+// 수 없습니다".
+std::string FormatBrokenRuleText(LayoutRule rule, ItemKind item);
+
+// "지금 옵션의 대미지 상승률 : 12.345%": the player's lines over the stats alone.
+std::string FormatCurrentGainText(double gain);
+// "최적 배치의 대미지 상승률 : 12.345%"
+std::string FormatBestGainText(double gain);
+// An option's lines and its gain over the player's lines:
+// "보공 40%, 보공 30%, 공퍼 9% (지금보다 +1.234%)".
+std::string FormatRerollOptionText(std::span<const PotentialLineKind, kLinesPerItem> lines, const LineValues& values,
+                                   double gainOverCurrent);
+// A number of options, for how many beat the player's lines: "2가지".
+std::string FormatOptionCountText(int count);
 
 // One row per interval: "방어율 258~317%  131/131/322  상승률 137.482~169.405%",
 // the gains at the interval's first and last point; a gain that is no number

@@ -71,6 +71,12 @@ void QtDialogWindow::CheckRadio(int id)
         button->setChecked(true);
 }
 
+void QtDialogWindow::EnableItem(int id, bool enabled)
+{
+    if (QWidget* control = FindControl(m_dialog, id))
+        control->setEnabled(enabled);
+}
+
 void QtDialogWindow::ShowWarningMessage(std::u16string_view text) { tarvel::ShowWarningMessage(m_dialog, ToQString(text)); }
 
 void QtDialogWindow::FocusAndSelectAll(int id)

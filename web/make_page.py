@@ -39,7 +39,8 @@ def source_hash(text):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--shell", required=True, help="the page's frame, with {placeholders}")
-    parser.add_argument("--style", required=True)
+    parser.add_argument("--style", required=True, action="append",
+                        help="a style sheet; several are joined in the order given")
     parser.add_argument("--glue", required=True, help="emscripten's JavaScript")
     parser.add_argument("--wasm", required=True)
     parser.add_argument("--icon", required=True, help="PNG")
@@ -55,7 +56,7 @@ def main():
         with open(path, "rb") as f:
             return base64.b64encode(f.read()).decode("ascii")
 
-    style = read_text(args.style)
+    style = "\n".join(read_text(path) for path in args.style)
     with open(args.wasm, "rb") as f:
         module = base64.b64encode(gzip.compress(f.read(), compresslevel=9, mtime=0)).decode("ascii")
     script = INSTANTIATE.replace("MODULE", module) + read_text(args.glue)

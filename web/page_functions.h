@@ -26,7 +26,10 @@ int tarvel_page_text_length(int dialog, int controlId);
 void tarvel_page_copy_text(int dialog, int controlId, char16_t* buffer, int length);
 void tarvel_page_add_option(int dialog, int controlId, const char16_t* text, int textLength);
 void tarvel_page_select_option(int dialog, int controlId, int index);
+// The index of a list's selected entry, -1 for none.
+int tarvel_page_selected_index(int dialog, int controlId);
 void tarvel_page_check_radio(int dialog, int controlId);
+void tarvel_page_enable(int dialog, int controlId, int enabled);
 void tarvel_page_focus(int dialog, int controlId, int selectAll);
 
 // The message box: a modal <dialog role="alertdialog">; tarvel_web_message_closed follows its closing.

@@ -14,7 +14,8 @@ mergeInto(LibraryManager.library, {
       return control ? Number(control.dataset.controlId) : 0;
     },
     // Tags by web::PageElement.
-    tags: ['input', 'button', 'div', 'label', 'select', 'input', 'fieldset', 'img', 'fieldset', 'legend'],
+    tags: ['input', 'button', 'div', 'label', 'select', 'input', 'fieldset', 'img', 'fieldset', 'legend',
+           'fieldset', 'legend', 'div', 'div'],
     place: function (element, x, y, cx, cy) {
       element.style.setProperty('--x', x);
       element.style.setProperty('--y', y);
@@ -116,12 +117,22 @@ mergeInto(LibraryManager.library, {
     case 8: // radio set
       node.className = 'radio-set';
       break;
+    case 10: // a table's row
+      node.className = 'row';
+      break;
+    case 11: // its title
+      node.textContent = text;
+      break;
+    case 12: case 13: // a column's header, over the column or before a cell
+      node.className = element === 12 ? 'column-header' : 'column-caption';
+      node.textContent = text;
+      break;
     }
     node.classList.add('control');
     if (style & 4) node.classList.add('wrap');
     if (style & 8) node.classList.add('middle');
     if (style & 16) node.classList.add('centre');
-    if (element !== 8) {
+    if (element !== 8 && element !== 10 && element !== 13) {
       control.dataset.controlId = controlId;
       if (controlId > 0) control.id = 'control-' + controlId;
     }
@@ -132,7 +143,13 @@ mergeInto(LibraryManager.library, {
   },
 
   tarvel_page_remove_dialog__deps: ['$TarvelPage'],
-  tarvel_page_remove_dialog: function (dialog) { TarvelPage.dialogs[dialog].root.remove(); },
+  // The page keeps nothing of a removed dialog: its elements, and with them
+  // the listeners on its root, are left to the garbage collector. Handles
+  // are never reused.
+  tarvel_page_remove_dialog: function (dialog) {
+    TarvelPage.dialogs[dialog].root.remove();
+    TarvelPage.dialogs[dialog] = null;
+  },
   tarvel_page_show_modal__deps: ['$TarvelPage'],
   tarvel_page_show_modal: function (dialog) { TarvelPage.dialogs[dialog].root.showModal(); },
   tarvel_page_close_modal__deps: ['$TarvelPage'],
@@ -160,8 +177,12 @@ mergeInto(LibraryManager.library, {
   tarvel_page_select_option: function (dialog, controlId, index) {
     TarvelPage.find(dialog, controlId).selectedIndex = index;
   },
+  tarvel_page_selected_index__deps: ['$TarvelPage'],
+  tarvel_page_selected_index: function (dialog, controlId) { return TarvelPage.find(dialog, controlId).selectedIndex; },
   tarvel_page_check_radio__deps: ['$TarvelPage'],
   tarvel_page_check_radio: function (dialog, controlId) { TarvelPage.find(dialog, controlId).checked = true; },
+  tarvel_page_enable__deps: ['$TarvelPage'],
+  tarvel_page_enable: function (dialog, controlId, enabled) { TarvelPage.find(dialog, controlId).disabled = !enabled; },
   tarvel_page_focus__deps: ['$TarvelPage'],
   tarvel_page_focus: function (dialog, controlId, selectAll) {
     var control = TarvelPage.find(dialog, controlId);

@@ -1,6 +1,7 @@
 #include "setup_link.h"
 
 #include "field_text.h"
+#include "layout_notation.h"
 #include "resource_ids.h"
 
 #include <algorithm>
@@ -25,6 +26,7 @@ constexpr LinkKey kLinkKeys[] = {
     {"attack", IDC_ATTACK_EDIT, LinkTarget::Integer},
     {"ignore-defense", IDC_IGNORE_DEFENSE_EDIT, LinkTarget::Real},
     {"monster-defense", IDC_MONSTER_DEFENSE_EDIT, LinkTarget::Integer},
+    {"current", IDD_COMPARE_DIALOG, LinkTarget::Layout},
 };
 
 // Longer values are no number of any field or entry.
@@ -34,7 +36,7 @@ constexpr std::size_t kMaxValueLength = 32;
 bool IsLinkCharacter(char16_t c)
 {
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'-' ||
-           c == u'.' || c == u'+';
+           c == u'.' || c == u'+' || c == u'/';
 }
 
 bool ValueFits(const LinkKey& key, std::string_view text)
@@ -48,6 +50,8 @@ bool ValueFits(const LinkKey& key, std::string_view text)
         return JobRadioOf(text) != 0;
     case LinkTarget::List:
         return ReadWholeNumber(text).has_value();
+    case LinkTarget::Layout:
+        return ParseLayout(text).has_value();
     }
     return false;
 }

@@ -1,8 +1,11 @@
 #include "tarvel_dlg.h"
 
 #include "about_dlg.h"
+#include "compare_dlg.h"
 #include "decimal_text.h"
 #include "field_text.h"
+#include "layout_notation.h"
+#include "page_actions.h"
 #include "page_functions.h"
 #include "setup_link.h"
 #include "window_text.h"
@@ -59,6 +62,8 @@ bool CTarvelDlg::OnInitDialog()
     const std::u16string title = LoadWindowString(AFX_IDS_APP_TITLE);
     tarvel_page_set_title(title.data(), static_cast<int>(title.size()));
     SelectInitialChoices();
+    // Where a desktop window has its menu entry, under the window.
+    AddMenuAction(*this, kCompareCommand, IDS_COMPAREBOX);
     return true; // the focus goes to the first tab stop, field 1006
 }
 
@@ -78,6 +83,9 @@ void CTarvelDlg::OnCommand(int id, Notification code)
         case IDC_JOB_OTHER:
             OnBnClickedJobOther();
             break;
+        case kCompareCommand:
+            OnCompareBox();
+            break;
         }
     } else if (code == Notification::SelectionChanged) {
         switch (id) {
@@ -94,15 +102,30 @@ void CTarvelDlg::OnCommand(int id, Notification code)
     }
 }
 
-void CTarvelDlg::Calculate()
+bool CTarvelDlg::Calculate()
 {
-    if (!RunCalculateCommand())
-        m_chart.Hide();
+    if (RunCalculateCommand())
+        return true;
+    m_chart.Hide();
+    return false;
 }
 
 void CTarvelDlg::OnBnClickedAbout()
 {
     RunModal(std::make_unique<CAboutDlg>());
+}
+
+// The comparison window opens on fresh results, or not at all: a field that
+// does not convert gets its message and the focus, as after "계산하기".
+void CTarvelDlg::OnCompareBox()
+{
+    if (!Calculate())
+        return;
+    auto dialog = std::make_unique<CCompareDlg>(LastInputs(), LastValues(), m_aLayout,
+                                                [this](const PotentialLayout& lines) { SetCurrentLines(lines); });
+    if (m_currentLines && IsLegalLayout(*m_currentLines, m_nJob))
+        dialog->StartAt(*m_currentLines);
+    RunModal(std::move(dialog));
 }
 
 // What a user could have chosen and typed, set as the user would set it; a
@@ -113,6 +136,7 @@ void CTarvelDlg::OpenSetupLink()
     const std::u16string fragment = Fragment();
     if (fragment.empty())
         return;
+    std::optional<PotentialLayout> currentLines;
     for (const LinkValue& value : ReadSetupLink(fragment)) {
         switch (value.target) {
         case LinkTarget::List:
@@ -132,14 +156,37 @@ void CTarvelDlg::OpenSetupLink()
             if (FieldTakes(value.controlId, value))
                 Window().SetItemText(value.controlId, Utf16Text(value.text));
             break;
+        case LinkTarget::Layout:
+            currentLines = ParseLayout(value.text);
+            break;
         }
     }
+    // Lines that the job of the link, or of the window, does not allow are
+    // no player's lines.
+    if (currentLines && IsLegalLayout(*currentLines, m_nJob))
+        m_currentLines = currentLines;
     Calculate();
 }
 
-// The inputs that gave the shown results, so that the address reopens them;
-// the chart for them.
+// Lines that break a rule are no player's lines: the last legal ones stay.
+void CTarvelDlg::SetCurrentLines(const PotentialLayout& layout)
+{
+    if (!IsLegalLayout(layout, m_nJob))
+        return;
+    m_currentLines = layout;
+    WriteSetupLink();
+}
+
+// The address and the chart follow the shown results.
 void CTarvelDlg::OnCalculationShown()
+{
+    WriteSetupLink();
+    m_chart.Show(LastInputs(), LastValues());
+}
+
+// The inputs that gave the shown results and the player's lines, so that the
+// address reopens them.
+void CTarvelDlg::WriteSetupLink()
 {
     std::vector<LinkValue> values = {
         {IDC_IED_FIRST_COMBO, LinkTarget::List, FormatIntegerField(m_nIgnoreDefenseFirstLine)},
@@ -154,6 +201,7 @@ void CTarvelDlg::OnCalculationShown()
         {IDC_IGNORE_DEFENSE_EDIT, LinkTarget::Real, ShortestDecimalText(m_dIgnoreDefense)},
         {IDC_MONSTER_DEFENSE_EDIT, LinkTarget::Integer, FormatIntegerField(m_nMonsterDefense)},
     };
-    tarvel_page_replace_fragment(WriteSetupLink(values).c_str());
-    m_chart.Show(LastInputs(), LastValues());
+    if (m_currentLines && IsLegalLayout(*m_currentLines, m_nJob))
+        values.push_back({IDD_COMPARE_DIALOG, LinkTarget::Layout, FormatLayout(*m_currentLines)});
+    tarvel_page_replace_fragment(tarvel::web::WriteSetupLink(values).c_str());
 }

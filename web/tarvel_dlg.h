@@ -8,6 +8,9 @@
 #include "defense_chart_view.h"
 #include "page_dialog.h"
 #include "page_dialog_window.h"
+#include "system_command.h"
+
+#include <optional>
 
 class CTarvelDlg : public tarvel::web::PageDialog, public tarvel::CalculatorDialog {
 public:
@@ -17,6 +20,13 @@ public:
     // calculates; values that the controls would not take leave the controls
     // as they are.
     void OpenSetupLink();
+
+    // The player's own lines in the comparison window, once it has been
+    // used or a link has given them; the address keeps them while they are
+    // legal for the job of the shown results. The window opens only on
+    // shown results, so setting them rewrites the address at once.
+    const std::optional<tarvel::PotentialLayout>& CurrentLines() const { return m_currentLines; }
+    void SetCurrentLines(const tarvel::PotentialLayout& layout);
 
 protected:
     tarvel::DialogWindow& Window() override { return m_window; }
@@ -34,10 +44,17 @@ protected:
     void OnCalculationShown() override;
 
 private:
+    // The command of the button "잠재능력 비교...", the system menu's.
+    static constexpr int kCompareCommand = static_cast<int>(tarvel::IDM_COMPAREBOX);
+
     void OnBnClickedAbout();
     // The calculate command; the chart goes with results that did not come.
-    void Calculate();
+    bool Calculate();
+    void OnCompareBox();
+    // The inputs of the shown results and the current lines, into the address.
+    void WriteSetupLink();
 
     tarvel::web::PageDialogWindow m_window{*this};
     tarvel::web::DefenseChartView m_chart{*this};
+    std::optional<tarvel::PotentialLayout> m_currentLines;
 };

@@ -53,6 +53,12 @@ std::u16string Win32DialogWindow::SelectedListText(int id) const
 
 void Win32DialogWindow::CheckRadio(int id) { CheckDlgButton(Dialog(), id, BST_CHECKED); }
 
+void Win32DialogWindow::EnableItem(int id, bool enabled)
+{
+    if (const HWND control = GetDlgItem(Dialog(), id))
+        EnableWindow(control, enabled ? TRUE : FALSE);
+}
+
 void Win32DialogWindow::ShowWarningMessage(std::u16string_view text) { win32::ShowWarningMessage(Dialog(), text); }
 
 void Win32DialogWindow::FocusAndSelectAll(int id)

@@ -26,6 +26,8 @@ public:
 
     // Checks a radio button.
     virtual void CheckRadio(int id) = 0;
+    // A disabled control shows its state but takes no input and no focus.
+    virtual void EnableItem(int id, bool enabled) = 0;
 
     // Warning with a single "확인" button, captioned with the application
     // title, modal to this window; returns once the user has closed it.

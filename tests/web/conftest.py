@@ -15,7 +15,8 @@ from browser import Browser  # noqa: E402
 
 
 def pytest_configure(config):
-    config.addinivalue_line("markers", "chromium_only: drives Chromium's own protocol (touch, device metrics)")
+    config.addinivalue_line(
+        "markers", "chromium_only: needs what only Chromium offers (touch emulation, the DevTools protocol)")
 
 
 @pytest.fixture(scope="session")

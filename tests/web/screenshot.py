@@ -2,7 +2,8 @@
 """Pictures of the web page for the README: the wide layout after the
 worked example's calculation, and the phone layout (360 x 740 CSS px) at its
 top and at its results; the defense chart under the results in both, the
-phone's with its table open.
+phone's with its table open; then the comparison window over each, opened on
+the worked example with the player's lines of the link.
 
     screenshot.py TARVEL_HTML DOCS_FOLDER"""
 
@@ -13,6 +14,13 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from browser import Browser  # noqa: E402
 
 LINK = "#boss-damage=200&attack=50&ignore-defense=85&monster-defense=300"
+COMPARE_LINK = LINK + "&current=231/221/332"
+
+
+def open_compare(browser, picture):
+    from selenium.webdriver.common.by import By
+    browser.driver.find_element(By.CSS_SELECTOR, ".actions [data-command-id]").click()
+    browser.driver.save_screenshot(picture)
 
 
 def show(browser, selector):
@@ -27,6 +35,8 @@ def main():
         browser.driver.save_screenshot(str(docs / "web-wide.png"))
         show(browser, "figure.chart")
         browser.driver.save_screenshot(str(docs / "web-chart-wide.png"))
+        browser.open(page.as_uri() + COMPARE_LINK)
+        open_compare(browser, str(docs / "web-compare-wide.png"))
         browser.emulate_phone(360, 740)
         browser.open(page.as_uri() + LINK)
         browser.driver.save_screenshot(str(docs / "web-narrow.png"))
@@ -36,6 +46,8 @@ def main():
         browser.driver.execute_script("document.querySelector('details.chart-table').open = true")
         show(browser, "figure.chart")
         browser.driver.save_screenshot(str(docs / "web-chart-narrow.png"))
+        browser.open(page.as_uri() + COMPARE_LINK)
+        open_compare(browser, str(docs / "web-compare-narrow.png"))
     finally:
         browser.quit()
 

@@ -229,6 +229,7 @@ def test_pasting_100000_characters(page, text, expected):
     control(page, CALCULATE).click()
     assert message(page).find_element(By.CSS_SELECTOR, "p").text == expected
     message(page).find_element(By.TAG_NAME, "button").click()
+    wait_until_gone(page, message)
     assert focused_id(page) == 1006
     assert selection(page) == [0, 100_000, 100_000]
 
