@@ -42,6 +42,7 @@ namespace {
 
 const QString kAboutCaption = QStringLiteral("타르벨 정보");
 const QString kAboutEntry = QStringLiteral("타르벨 정보(&A)...");
+const QString kCompareEntry = QStringLiteral("잠재능력 비교(&C)...");
 const QString kOk = QStringLiteral("확인");
 const QString kHelpFailed = QStringLiteral("도움말을 시작하지 못했습니다.");
 
@@ -449,7 +450,7 @@ void TarvelShellTest::aboutBoxWaysIn()
     QTRY_VERIFY_WITH_TIMEOUT(steps.AllDone(), kPatience);
 
     if (way != AboutWayIn::ButtonClick)
-        QCOMPARE(menuEntries, QStringList{kAboutEntry});
+        QCOMPARE(menuEntries, (QStringList{kAboutEntry, kCompareEntry}));
     QCOMPARE(seen.size(), 1);
     const SeenAbout& about = seen.first();
     QCOMPARE(about.caption, kAboutCaption);

@@ -8,6 +8,8 @@
 //   tarvel-probe dialogs        every visible dialog window: its title, then
 //                               its texts, separated by " | "
 //   tarvel-probe registry       the names of every key below HKCU\Software
+//   tarvel-probe syscommand N   chooses the entry with command N (decimal) of
+//                               the window "타르벨"'s system menu
 
 #include <windows.h>
 
@@ -108,6 +110,10 @@ int wmain(int argc, wchar_t** argv)
         return Text(_wtoi(argv[2]));
     if (command == L"dialogs")
         return EnumWindows(PrintDialog, 0) ? 0 : 1;
+    if (command == L"syscommand" && argc > 2) {
+        const HWND window = FindWindowW(L"#32770", L"타르벨");
+        return window && PostMessageW(window, WM_SYSCOMMAND, static_cast<WPARAM>(_wtoi(argv[2])), 0) ? 0 : 1;
+    }
     if (command == L"registry") {
         HKEY software;
         if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Software", 0, KEY_READ, &software) != ERROR_SUCCESS)
@@ -116,6 +122,6 @@ int wmain(int argc, wchar_t** argv)
         RegCloseKey(software);
         return 0;
     }
-    std::fputs("usage: tarvel-probe focus | text ID | dialogs | registry\n", stderr);
+    std::fputs("usage: tarvel-probe focus | text ID | dialogs | registry | syscommand N\n", stderr);
     return 2;
 }

@@ -1,0 +1,32 @@
+#pragma once
+// The comparison window "잠재능력 비교": the player's nine lines as lists,
+// the results rewritten at every pick, and the button "확인".
+
+#include "comparison_dialog.h"
+#include "qt_dialog_window.h"
+
+#include <QDialog>
+
+class CCompareDlg : public QDialog, public tarvel::ComparisonDialog {
+    Q_OBJECT
+
+public:
+    using tarvel::ComparisonDialog::IDD;
+
+    // The main window's last calculation: its inputs, magnitudes and best
+    // layout, where the lists start. Modal to pParent, over which it opens
+    // centred.
+    CCompareDlg(const tarvel::CalculationInputs& inputs, const tarvel::LineValues& values,
+                const tarvel::PotentialLayout& best, QWidget* pParent);
+
+protected:
+    tarvel::DialogWindow& Window() override { return m_window; }
+    // The about box's key rules: Escape with any modifier closes, Enter is
+    // the default button's.
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    // Centres the window, frame and all, over the main window before it appears.
+    void showEvent(QShowEvent* pEvent) override;
+
+private:
+    QtDialogWindow m_window{*this};
+};
