@@ -6,7 +6,7 @@ namespace tarvel {
 
 const DialogTemplate* FindDialogTemplate(int id)
 {
-    for (const DialogTemplate* dialog : {&kMainWindowTemplate, &kAboutBoxTemplate}) {
+    for (const DialogTemplate* dialog : {&kMainWindowTemplate, &kAboutBoxTemplate, &kSweepBoxTemplate}) {
         if (dialog->id == id)
             return dialog;
     }

@@ -41,6 +41,9 @@ inline constexpr int IDC_EMBLEM_LINE_1 = 1022;
 inline constexpr int IDC_EMBLEM_LINE_2 = 1023;
 inline constexpr int IDC_EMBLEM_LINE_3 = 1024;
 
+// Controls of the sweep window.
+inline constexpr int IDC_SWEEP_TABLE = 1201;
+
 // The accept command and the about box's button "확인". A macro, as Windows'
 // own headers define it, with the same value: either may come first.
 #ifndef IDOK

@@ -7,5 +7,6 @@ namespace tarvel {
 
 extern const DialogTemplate kMainWindowTemplate;
 extern const DialogTemplate kAboutBoxTemplate;
+extern const DialogTemplate kSweepBoxTemplate;
 
 } // namespace tarvel
