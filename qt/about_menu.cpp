@@ -1,7 +1,6 @@
 #include "about_menu.h"
 
 #include "dialog_builder.h"
-#include "resource_ids.h"
 #include "string_table.h"
 #include "system_command.h"
 
@@ -11,17 +10,21 @@
 
 namespace tarvel {
 
-void AppendAboutMenuEntry(QWidget& window, std::function<void(std::uint32_t)> onSysCommand)
+void AppendSystemMenuEntries(QWidget& window, std::function<void(std::uint32_t)> onSysCommand)
 {
-    const QString text = ResourceText(LoadStringText(IDS_ABOUTBOX));
-    if (text.isEmpty())
-        return;
     auto* menu = new QMenu(&window);
-    // Queued, so that the about box runs its modal loop after the menu's
-    // mouse handling has finished.
-    QObject::connect(
-        menu->addAction(text), &QAction::triggered, &window, [onSysCommand] { onSysCommand(IDM_ABOUTBOX); },
-        Qt::QueuedConnection);
+    for (const SystemMenuEntry& entry : kSystemMenuEntries) {
+        const QString text = ResourceText(LoadStringText(entry.textId));
+        if (text.isEmpty())
+            continue;
+        // Queued, so that the window it opens runs its modal loop after the
+        // menu's mouse handling has finished.
+        QObject::connect(
+            menu->addAction(text), &QAction::triggered, &window,
+            [onSysCommand, command = entry.command] { onSysCommand(command); }, Qt::QueuedConnection);
+    }
+    if (menu->isEmpty())
+        return;
     // Opened without waiting in it, so that the right click that asked for it
     // is over before an entry is chosen.
     window.setContextMenuPolicy(Qt::CustomContextMenu);

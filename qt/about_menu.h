@@ -1,5 +1,6 @@
 #pragma once
-// The about entry "타르벨 정보(&A)..." of the main window's menu.
+// The program's entries of the main window's menu: "타르벨 정보(&A)..." and
+// the windows that follow it.
 
 #include <cstdint>
 #include <functional>
@@ -8,10 +9,11 @@ class QWidget;
 
 namespace tarvel {
 
-// Adds the entry with the command IDM_ABOUTBOX, or nothing when its string
-// is empty. Desktops here give a window no system menu of its own, so the
-// entry is the context menu of the window's background and labels; choosing
-// it passes the command to onSysCommand once the menu has closed.
-void AppendAboutMenuEntry(QWidget& window, std::function<void(std::uint32_t)> onSysCommand);
+// Adds the entries of kSystemMenuEntries, each with its command, leaving out
+// any whose string is empty. Desktops here give a window no system menu of
+// its own, so the entries are the context menu of the window's background
+// and labels; choosing one passes its command to onSysCommand once the menu
+// has closed.
+void AppendSystemMenuEntries(QWidget& window, std::function<void(std::uint32_t)> onSysCommand);
 
 } // namespace tarvel

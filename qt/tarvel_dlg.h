@@ -30,9 +30,10 @@ protected:
     void showEvent(QShowEvent* pEvent) override;
 
 private:
-    // True when the command is the window's own, the about entry.
+    // True when the command is one of the window's own entries.
     bool OnSysCommand(std::uint32_t nID);
     void OnBnClickedAbout();
+    void OnSweepBox();
 
     QtDialogWindow m_window{*this};
     QIcon m_hIcon;
