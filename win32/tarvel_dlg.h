@@ -37,9 +37,11 @@ private:
     BOOL OnPaint();
     HICON OnQueryDragIcon() const { return m_hIcon; }
     void OnBnClickedAbout();
+    void OnSweepBox();
     // Control notifications (WM_COMMAND) by control and notification code.
     BOOL OnCommand(int id, int code);
-    void AppendAboutMenuEntry();
+    // A separator, then the entries of kSystemMenuEntries.
+    void AppendSystemMenuEntries();
 
     tarvel::win32::Win32DialogWindow m_window{*this};
     HICON m_hIcon;
