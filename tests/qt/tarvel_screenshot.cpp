@@ -1,12 +1,13 @@
 // Renders the calculator window to PNG files in the given directory:
 // window-defaults.png as it opens, window-result.png after a calculation
 // with boss damage 200, attack 50, ignore-defense 85 and monster defense 300,
-// and about-box.png.
+// about-box.png, and sweep-box.png for that calculation.
 // Runs offscreen unless a platform is set; QT_SCALE_FACTOR scales the pictures.
 
 #include "about_dlg.h"
 #include "dialog_builder.h"
 #include "resource_ids.h"
+#include "sweep_dlg.h"
 #include "tarvel_dlg.h"
 
 #include <QApplication>
@@ -48,5 +49,11 @@ int main(int argc, char* argv[])
     about.show();
     QApplication::processEvents();
     saved = about.grab().save(out.filePath(QStringLiteral("about-box.png"))) && saved;
+    about.close();
+
+    CSweepDlg sweep(dialog.LastInputs(), dialog.LastValues(), &dialog);
+    sweep.show();
+    QApplication::processEvents();
+    saved = sweep.grab().save(out.filePath(QStringLiteral("sweep-box.png"))) && saved;
     return saved ? 0 : 1;
 }
