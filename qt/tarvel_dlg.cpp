@@ -6,6 +6,7 @@
 #include "icon_resource.h"
 #include "key_events.h"
 #include "system_menu.h"
+#include "sweep_dlg.h"
 #include "system_command.h"
 #include "window_centring.h"
 
@@ -100,6 +101,9 @@ bool CTarvelDlg::OnSysCommand(std::uint32_t nID)
     case IDM_COMPAREBOX:
         OnCompare();
         return true;
+    case IDM_SWEEPBOX:
+        OnSweepBox();
+        return true;
     default:
         return false;
     }
@@ -119,4 +123,14 @@ void CTarvelDlg::OnBnClickedAbout()
 {
     CAboutDlg dlgAbout(this);
     dlgAbout.exec();
+}
+
+// The table needs a fresh calculation: a refused one shows its message and
+// opens nothing.
+void CTarvelDlg::OnSweepBox()
+{
+    if (!RunCalculateCommand())
+        return;
+    CSweepDlg dlgSweep(LastInputs(), LastValues(), this);
+    dlgSweep.exec();
 }

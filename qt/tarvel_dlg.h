@@ -35,6 +35,8 @@ private:
     void OnBnClickedAbout();
     // The comparison window, opened from the menu.
     void OnCompare();
+    // The sweep window, opened from the menu.
+    void OnSweepBox();
 
     QtDialogWindow m_window{*this};
     QIcon m_hIcon;

@@ -75,6 +75,8 @@ inline constexpr int IDC_REROLL_BEST_3 = 1153;
 inline constexpr int IDC_REROLL_BETTER_1 = 1161;
 inline constexpr int IDC_REROLL_BETTER_2 = 1162;
 inline constexpr int IDC_REROLL_BETTER_3 = 1163;
+// Controls of the sweep window.
+inline constexpr int IDC_SWEEP_TABLE = 1201;
 
 // The accept command and the about box's button "확인". A macro, as Windows'
 // own headers define it, with the same value: either may come first.

@@ -8,5 +8,6 @@ namespace tarvel {
 extern const DialogTemplate kMainWindowTemplate;
 extern const DialogTemplate kAboutBoxTemplate;
 extern const DialogTemplate kCompareDialogTemplate;
+extern const DialogTemplate kSweepBoxTemplate;
 
 } // namespace tarvel

@@ -248,6 +248,7 @@ private:
         case ControlKind::Icon:
             return PageElement::Icon;
         case ControlKind::Label:
+        case ControlKind::ListBox: // no page template has one
             break;
         }
         return PageElement::Text;

@@ -4,6 +4,7 @@
 #include "compare_dlg.h"
 #include "icon_placement.h"
 #include "resource_ids.h"
+#include "sweep_dlg.h"
 #include "system_command.h"
 #include "wide_text.h"
 #include "window_text.h"
@@ -104,6 +105,9 @@ BOOL CTarvelDlg::OnSysCommand(UINT nID, LPARAM)
     case IDM_COMPAREBOX:
         OnCompare();
         return TRUE;
+    case IDM_SWEEPBOX:
+        OnSweepBox();
+        return TRUE;
     default:
         return FALSE; // move, minimise, close and the rest: the system's
     }
@@ -141,4 +145,14 @@ void CTarvelDlg::OnBnClickedAbout()
 {
     CAboutDlg dlgAbout(m_hWnd);
     dlgAbout.DoModal();
+}
+
+// The table needs a fresh calculation: a refused one shows its message and
+// opens nothing.
+void CTarvelDlg::OnSweepBox()
+{
+    if (!RunCalculateCommand())
+        return;
+    CSweepDlg dlgSweep(LastInputs(), LastValues(), m_hWnd);
+    dlgSweep.DoModal();
 }

@@ -39,6 +39,8 @@ private:
     void OnBnClickedAbout();
     // The comparison window, opened from the system menu.
     void OnCompare();
+    // The sweep window, opened from the system menu.
+    void OnSweepBox();
     // Control notifications (WM_COMMAND) by control and notification code.
     BOOL OnCommand(int id, int code);
     // A separator, then the window's own entries (kSystemMenuEntries).

@@ -17,9 +17,11 @@ public:
     // Replaces the text of an edit field or a label.
     virtual void SetItemText(int id, std::u16string_view text) = 0;
 
-    // Appends an entry to a drop-down list; false when there is no such list.
+    // Appends an entry to a drop-down list or a list box; false when there is
+    // no such list.
     virtual bool AddListEntry(int id, std::u16string_view text) = 0;
-    // Selects an entry without notifying the list's selection handler.
+    // Selects an entry without notifying the list's selection handler; in a
+    // list box it becomes the current row.
     virtual void SelectListEntry(int id, int index) = 0;
     // Text of the selected entry; empty when none is selected.
     virtual std::u16string SelectedListText(int id) const = 0;

@@ -23,6 +23,7 @@ struct SystemMenuEntry {
 inline constexpr SystemMenuEntry kSystemMenuEntries[] = {
     {IDS_ABOUTBOX, IDM_ABOUTBOX},
     {IDS_COMPAREBOX, IDM_COMPAREBOX},
+    {IDS_SWEEPBOX, IDM_SWEEPBOX},
 };
 
 // The platform keeps its own flags in the lowest four bits of a system command

@@ -1,8 +1,9 @@
 // Renders the calculator window to PNG files in the given directory:
 // window-defaults.png as it opens, window-result.png after a calculation
 // with boss damage 200, attack 50, ignore-defense 85 and monster defense 300,
-// about-box.png, and compare-dialog.png: the comparison window opened on that
-// result, with the player's lines 212/131/322 picked.
+// about-box.png, compare-dialog.png: the comparison window opened on that
+// result, with the player's lines 212/131/322 picked, and sweep-box.png for
+// that calculation.
 // Runs offscreen unless a platform is set; QT_SCALE_FACTOR scales the pictures.
 
 #include "about_dlg.h"
@@ -11,6 +12,7 @@
 #include "layout_notation.h"
 #include "dialog_builder.h"
 #include "resource_ids.h"
+#include "sweep_dlg.h"
 #include "tarvel_dlg.h"
 
 #include <QApplication>
@@ -67,5 +69,10 @@ int main(int argc, char* argv[])
     compare.show();
     QApplication::processEvents();
     saved = compare.grab().save(out.filePath(QStringLiteral("compare-dialog.png"))) && saved;
+
+    CSweepDlg sweep(dialog.LastInputs(), dialog.LastValues(), &dialog);
+    sweep.show();
+    QApplication::processEvents();
+    saved = sweep.grab().save(out.filePath(QStringLiteral("sweep-box.png"))) && saved;
     return saved ? 0 : 1;
 }

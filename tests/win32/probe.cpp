@@ -65,6 +65,12 @@ int Text(int id)
     return 0;
 }
 
+int SystemCommand(int command)
+{
+    const HWND window = FindWindowW(L"#32770", L"타르벨");
+    return window && PostMessageW(window, WM_SYSCOMMAND, static_cast<WPARAM>(command), 0) ? 0 : 1;
+}
+
 BOOL CALLBACK PrintDialog(HWND window, LPARAM)
 {
     wchar_t className[16] = {};
@@ -108,6 +114,8 @@ int wmain(int argc, wchar_t** argv)
         return Focus();
     if (command == L"text" && argc > 2)
         return Text(_wtoi(argv[2]));
+    if (command == L"syscommand" && argc > 2)
+        return SystemCommand(_wtoi(argv[2]));
     if (command == L"dialogs")
         return EnumWindows(PrintDialog, 0) ? 0 : 1;
     if (command == L"syscommand" && argc > 2) {

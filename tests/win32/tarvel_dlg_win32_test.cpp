@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -207,21 +208,25 @@ TEST_P(Win32JobArrowTest, ArrowKeysStayWithTheJobButtons)
 INSTANTIATE_TEST_SUITE_P(Keys, Win32JobArrowTest, testing::ValuesIn(kJobArrows),
                          [](const testing::TestParamInfo<ArrowCase>& info) { return info.param.name; });
 
-// A separator, the about entry, then the comparison entry.
-TEST_F(Win32DialogTest, SystemMenuEndsWithTheWindowsOwnEntries)
+// A separator, the about entry, the comparison entry, then the sweep entry.
+TEST_F(Win32DialogTest, SystemMenuEndsWithTheProgramsEntries)
 {
+    const std::pair<UINT, std::wstring> entries[] = {
+        {IDM_ABOUTBOX, L"타르벨 정보(&A)..."},
+        {IDM_COMPAREBOX, L"잠재능력 비교(&C)..."},
+        {IDM_SWEEPBOX, L"방어율별 최적 배치(&D)..."},
+    };
     const HMENU menu = GetSystemMenu(dialog.Window(), FALSE);
     ASSERT_NE(menu, nullptr);
     const int count = GetMenuItemCount(menu);
-    ASSERT_GE(count, 3);
-    EXPECT_EQ(GetMenuState(menu, count - 3, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
-    const std::pair<UINT, std::wstring> entries[] = {{IDM_ABOUTBOX, L"타르벨 정보(&A)..."},
-                                                     {IDM_COMPAREBOX, L"잠재능력 비교(&C)..."}};
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(GetMenuItemID(menu, count - 2 + i), entries[i].first);
+    const int first = count - static_cast<int>(std::size(entries));
+    ASSERT_GE(first, 1);
+    EXPECT_EQ(GetMenuState(menu, first - 1, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
+    for (int i = first; i < count; ++i) {
+        EXPECT_EQ(GetMenuItemID(menu, i), entries[i - first].first);
         wchar_t text[64] = {};
-        GetMenuStringW(menu, count - 2 + i, text, 64, MF_BYPOSITION);
-        EXPECT_EQ(std::wstring(text), entries[i].second);
+        GetMenuStringW(menu, i, text, 64, MF_BYPOSITION);
+        EXPECT_EQ(std::wstring(text), entries[i - first].second);
     }
 }
 

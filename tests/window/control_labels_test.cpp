@@ -93,7 +93,8 @@ TEST_P(LabelledOrderTest, KeepsTheRadioButtonsGroups)
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, LabelledOrderTest,
-                         testing::Values(tarvel::IDD_TARVEL_DIALOG, tarvel::IDD_ABOUTBOX, tarvel::IDD_COMPARE_DIALOG),
+                         testing::Values(tarvel::IDD_TARVEL_DIALOG, tarvel::IDD_ABOUTBOX, tarvel::IDD_COMPARE_DIALOG,
+                                         tarvel::IDD_SWEEP_DIALOG),
                          [](const testing::TestParamInfo<int>& info) {
                              switch (info.param) {
                              case tarvel::IDD_TARVEL_DIALOG:
@@ -101,7 +102,10 @@ INSTANTIATE_TEST_SUITE_P(Templates, LabelledOrderTest,
                              case tarvel::IDD_ABOUTBOX:
                                  return std::string("AboutBox");
                              default:
+                             case tarvel::IDD_COMPARE_DIALOG:
                                  return std::string("CompareDialog");
+                             default:
+                                 return std::string("SweepBox");
                              }
                          });
 
