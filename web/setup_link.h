@@ -8,9 +8,10 @@
 // Each pair names one control by the command line's option name. A list
 // takes the text of one of its entries, the job "zero" or "other", a field a
 // text that is a number throughout, as a command-line argument must be.
-// Reading keeps only known names, their first occurrence, and values of that
-// form; whether a value is an offered entry or a number in the field's range
-// is the dialog's to check.
+// Reading keeps only known names and values of that form; the first pair
+// with a name decides for it, even when its value is malformed. Whether a
+// value is an offered entry or a number in the field's range is the
+// dialog's to check.
 
 #include <string>
 #include <string_view>

@@ -14,10 +14,15 @@ using namespace tarvel::web;
 
 namespace {
 
+// A setup link is far shorter; a longer fragment is no link of this page and
+// is ignored as a whole.
+constexpr int kMaxFragmentLength = 4096;
+
 std::u16string Fragment()
 {
-    std::u16string text(static_cast<std::size_t>(tarvel_page_fragment_length()), u'\0');
-    tarvel_page_copy_fragment(text.data(), static_cast<int>(text.size()));
+    std::u16string text(kMaxFragmentLength, u'\0');
+    const int length = tarvel_page_read_fragment(text.data(), kMaxFragmentLength);
+    text.resize(length <= kMaxFragmentLength ? static_cast<std::size_t>(length) : 0);
     return text;
 }
 
@@ -59,6 +64,8 @@ bool CTarvelDlg::OnInitDialog()
     const std::u16string title = LoadWindowString(AFX_IDS_APP_TITLE);
     tarvel_page_set_title(title.data(), static_cast<int>(title.size()));
     SelectInitialChoices();
+    for (const int field : FieldIds())
+        tarvel_page_set_number_field(Handle(), field, HoldsWholeNumber(field) ? 0 : 1);
     return true; // the focus goes to the first tab stop, field 1006
 }
 
@@ -70,7 +77,7 @@ void CTarvelDlg::OnCommand(int id, Notification code)
             OnBnClickedAbout();
             break;
         case IDC_CALCULATE:
-            OnBnClickedCalculate();
+            OnCalculateCommand();
             break;
         case IDC_JOB_ZERO:
             OnBnClickedJobZero();
@@ -92,6 +99,31 @@ void CTarvelDlg::OnCommand(int id, Notification code)
             break;
         }
     }
+}
+
+void CTarvelDlg::OnAcceptKey(int targetId)
+{
+    if (FindFieldRule(targetId))
+        OnCommand(IDC_CALCULATE, Notification::Clicked);
+}
+
+// A field stays marked until a transfer converts it; a transfer stops at the
+// first failing field and reads none after it.
+void CTarvelDlg::MarkFailingField(int failing)
+{
+    for (const int field : FieldIds()) {
+        tarvel_page_set_invalid(Handle(), field, field == failing ? 1 : 0);
+        if (field == failing)
+            break;
+    }
+}
+
+void CTarvelDlg::OnCalculateCommand()
+{
+    MarkFailingField(FirstFieldThatFails());
+    m_userCalculation = true;
+    OnBnClickedCalculate();
+    m_userCalculation = false;
 }
 
 void CTarvelDlg::OnBnClickedAbout()
@@ -128,7 +160,12 @@ void CTarvelDlg::OpenSetupLink()
             break;
         }
     }
-    OnBnClickedCalculate();
+    // A field the link left alone may hold what the transfer refuses: the
+    // link's values stay, and nothing is calculated or shown.
+    if (FirstFieldThatFails() == 0) {
+        MarkFailingField(0);
+        OnBnClickedCalculate();
+    }
 }
 
 // The inputs that gave the shown results, so that the address reopens them.
@@ -148,4 +185,6 @@ void CTarvelDlg::OnCalculationShown()
         {IDC_MONSTER_DEFENSE_EDIT, LinkTarget::Integer, FormatIntegerField(m_nMonsterDefense)},
     };
     tarvel_page_replace_fragment(WriteSetupLink(values).c_str());
+    if (m_userCalculation)
+        tarvel_page_reveal_group(Handle(), IDC_RESULT_GAIN);
 }

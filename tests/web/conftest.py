@@ -14,6 +14,10 @@ sys.path.insert(0, str(pathlib.Path(__file__).parent))
 from browser import Browser  # noqa: E402
 
 
+def pytest_configure(config):
+    config.addinivalue_line("markers", "chromium_only: needs Chromium's own protocol (CDP) or its emulation")
+
+
 @pytest.fixture(scope="session")
 def page_url():
     return pathlib.Path(os.environ["TARVEL_PAGE"]).resolve().as_uri()

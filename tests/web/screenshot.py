@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Pictures of the web page for the README: the wide layout after the
-worked example's calculation, and the phone layout (360 x 740 CSS px) at its
-top and at its results.
+worked example's calculation, and the phone layout (360 x 740 CSS px) as it
+opens and after a tap on "계산하기", which brings the results into view.
 
     screenshot.py TARVEL_HTML DOCS_FOLDER"""
 
@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from browser import Browser  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
 
 LINK = "#boss-damage=200&attack=50&ignore-defense=85&monster-defense=300"
 
@@ -23,8 +24,10 @@ def main():
         browser.emulate_phone(360, 740)
         browser.open(page.as_uri() + LINK)
         browser.driver.save_screenshot(str(docs / "web-narrow.png"))
-        browser.driver.execute_script(
-            "document.querySelector('[data-control-id=\"1010\"]').scrollIntoView({block: 'start'})")
+        # No scrolling animation: the picture shows where the page comes to rest.
+        browser.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                       {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+        browser.driver.find_element(By.CSS_SELECTOR, '[data-control-id="1010"]').click()
         browser.driver.save_screenshot(str(docs / "web-narrow-results.png"))
     finally:
         browser.quit()
