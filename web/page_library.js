@@ -4,7 +4,10 @@
 // program's.
 mergeInto(LibraryManager.library, {
   $TarvelPage: {
-    dialogs: [],  // dialog handle -> {root, client, nodes}
+    // Dialog handle -> {root, nodes}; a removed dialog's entry goes with it,
+    // so that nothing of a closed dialog stays reachable.
+    dialogs: {},
+    nextHandle: 0,
     text: function (ptr, length) { return UTF16ToString(ptr, length * 2); },
     find: function (dialog, controlId) {
       return TarvelPage.dialogs[dialog].root.querySelector('[data-control-id="' + controlId + '"]');
@@ -36,7 +39,7 @@ mergeInto(LibraryManager.library, {
 
   tarvel_page_create_dialog__deps: ['$TarvelPage', '$stringToNewUTF8'],
   tarvel_page_create_dialog: function (templateId, modal, kind, captionPtr, captionLength, cx, cy) {
-    var handle = TarvelPage.dialogs.length;
+    var handle = TarvelPage.nextHandle++;
     var root = document.createElement(modal ? 'dialog' : 'section');
     root.className = 'window';
     root.dataset.dialog = UTF8ToString(kind);
@@ -49,7 +52,7 @@ mergeInto(LibraryManager.library, {
     client.className = 'client';
     TarvelPage.place(client, 0, 0, cx, cy);
     root.append(caption, client);
-    TarvelPage.dialogs.push({root: root, nodes: [client]});
+    TarvelPage.dialogs[handle] = {root: root, nodes: [client]};
 
     root.addEventListener('click', function (event) {
       _tarvel_web_command(templateId, TarvelPage.controlIdOf(event.target), 0);
@@ -67,7 +70,7 @@ mergeInto(LibraryManager.library, {
         event.stopPropagation();
       }
     });
-    if (modal) root.addEventListener('close', function () { _tarvel_web_dialog_closed(templateId); });
+    if (modal) root.addEventListener('close', function () { _tarvel_web_dialog_closed(templateId, handle); });
     document.body.append(root);
     return handle;
   },
@@ -190,6 +193,29 @@ mergeInto(LibraryManager.library, {
     if (selectAll) control.select();
   },
 
+  tarvel_page_set_number_field__deps: ['$TarvelPage'],
+  tarvel_page_set_number_field: function (dialog, controlId, decimal) {
+    var field = TarvelPage.find(dialog, controlId);
+    field.inputMode = decimal ? 'decimal' : 'numeric';
+    field.enterKeyHint = 'go';
+  },
+  tarvel_page_set_invalid__deps: ['$TarvelPage'],
+  tarvel_page_set_invalid: function (dialog, controlId, invalid) {
+    var field = TarvelPage.find(dialog, controlId);
+    if (invalid) field.setAttribute('aria-invalid', 'true'); else field.removeAttribute('aria-invalid');
+  },
+  // Brings the group box holding the control into view when the page's
+  // layout asks for it (the style sheet's --reveal-results), smoothly
+  // unless the reader asked for less motion. The focus stays.
+  tarvel_page_reveal_group__deps: ['$TarvelPage'],
+  tarvel_page_reveal_group: function (dialog, controlId) {
+    var control = TarvelPage.find(dialog, controlId);
+    var group = control.closest('fieldset') || control;
+    if (getComputedStyle(group).getPropertyValue('--reveal-results').trim() !== '1') return;
+    var still = matchMedia('(prefers-reduced-motion: reduce)').matches;
+    group.scrollIntoView({block: 'start', behavior: still ? 'auto' : 'smooth'});
+  },
+
   tarvel_page_show_message__deps: ['$TarvelPage'],
   tarvel_page_show_message: function (captionPtr, captionLength, textPtr, textLength, buttonPtr, buttonLength) {
     var box = document.createElement('dialog');
@@ -224,13 +250,18 @@ mergeInto(LibraryManager.library, {
 
   tarvel_page_set_title__deps: ['$TarvelPage'],
   tarvel_page_set_title: function (textPtr, textLength) { document.title = TarvelPage.text(textPtr, textLength); },
-  tarvel_page_fragment_length: function () { return location.hash.slice(1).length; },
-  tarvel_page_copy_fragment__deps: ['$TarvelPage'],
-  tarvel_page_copy_fragment: function (buffer, length) {
-    TarvelPage.copyText(location.hash.slice(1), buffer, length);
+  // The address is read once; a fragment longer than the buffer is not copied.
+  tarvel_page_read_fragment__deps: ['$TarvelPage'],
+  tarvel_page_read_fragment: function (buffer, capacity) {
+    var fragment = location.hash.slice(1);
+    if (fragment.length <= capacity) TarvelPage.copyText(fragment, buffer, fragment.length);
+    return fragment.length;
   },
+  // Browsers throttle frequent history writes, so an unchanged address is
+  // not written again.
   tarvel_page_replace_fragment: function (ascii) {
-    history.replaceState(null, '', '#' + UTF8ToString(ascii));
+    var hash = '#' + UTF8ToString(ascii);
+    if (location.hash !== hash) history.replaceState(null, '', hash);
   },
   tarvel_page_ready: function () {
     addEventListener('hashchange', function () { _tarvel_web_fragment_changed(); });

@@ -10,9 +10,10 @@
 // takes the text of one of its entries, the job "zero" or "other", a field a
 // text that is a number throughout, as a command-line argument must be, and
 // "current", the player's own lines of the comparison window, a layout in
-// its notation without blanks. Reading keeps only known names, their first
-// occurrence, and values of that form; whether a value is an offered entry,
-// a number in the field's range or a layout legal for the job is the
+// its notation without blanks. Reading keeps only known names and values of
+// that form; the first pair with a name decides for it, even when its value
+// is malformed. Whether a value is an offered entry, a number in the field's
+// range or a layout legal for the job is the
 // dialog's to check.
 
 #include <string>

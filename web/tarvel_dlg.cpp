@@ -17,10 +17,15 @@ using namespace tarvel::web;
 
 namespace {
 
+// A setup link is far shorter; a longer fragment is no link of this page and
+// is ignored as a whole.
+constexpr int kMaxFragmentLength = 4096;
+
 std::u16string Fragment()
 {
-    std::u16string text(static_cast<std::size_t>(tarvel_page_fragment_length()), u'\0');
-    tarvel_page_copy_fragment(text.data(), static_cast<int>(text.size()));
+    std::u16string text(kMaxFragmentLength, u'\0');
+    const int length = tarvel_page_read_fragment(text.data(), kMaxFragmentLength);
+    text.resize(length <= kMaxFragmentLength ? static_cast<std::size_t>(length) : 0);
     return text;
 }
 
@@ -64,6 +69,8 @@ bool CTarvelDlg::OnInitDialog()
     SelectInitialChoices();
     // Where a desktop window has its menu entry, under the window.
     AddMenuAction(*this, kCompareCommand, IDS_COMPAREBOX);
+    for (const int field : FieldIds())
+        tarvel_page_set_number_field(Handle(), field, HoldsWholeNumber(field) ? 0 : 1);
     return true; // the focus goes to the first tab stop, field 1006
 }
 
@@ -75,7 +82,7 @@ void CTarvelDlg::OnCommand(int id, Notification code)
             OnBnClickedAbout();
             break;
         case IDC_CALCULATE:
-            Calculate();
+            OnCalculateCommand();
             break;
         case IDC_JOB_ZERO:
             OnBnClickedJobZero();
@@ -104,10 +111,35 @@ void CTarvelDlg::OnCommand(int id, Notification code)
 
 bool CTarvelDlg::Calculate()
 {
+    MarkFailingField(FirstFieldThatFails());
     if (RunCalculateCommand())
         return true;
     m_chart.Hide();
     return false;
+}
+
+void CTarvelDlg::OnAcceptKey(int targetId)
+{
+    if (FindFieldRule(targetId))
+        OnCommand(IDC_CALCULATE, Notification::Clicked);
+}
+
+// A field stays marked until a transfer converts it; a transfer stops at the
+// first failing field and reads none after it.
+void CTarvelDlg::MarkFailingField(int failing)
+{
+    for (const int field : FieldIds()) {
+        tarvel_page_set_invalid(Handle(), field, field == failing ? 1 : 0);
+        if (field == failing)
+            break;
+    }
+}
+
+void CTarvelDlg::OnCalculateCommand()
+{
+    m_userCalculation = true;
+    Calculate();
+    m_userCalculation = false;
 }
 
 void CTarvelDlg::OnBnClickedAbout()
@@ -165,7 +197,10 @@ void CTarvelDlg::OpenSetupLink()
     // no player's lines.
     if (currentLines && IsLegalLayout(*currentLines, m_nJob))
         m_currentLines = currentLines;
-    Calculate();
+    // A field the link left alone may hold what the transfer refuses: the
+    // link's values stay, and nothing is calculated or shown.
+    if (FirstFieldThatFails() == 0)
+        Calculate();
 }
 
 // Lines that break a rule are no player's lines: the last legal ones stay.
@@ -182,6 +217,8 @@ void CTarvelDlg::OnCalculationShown()
 {
     WriteSetupLink();
     m_chart.Show(LastInputs(), LastValues());
+    if (m_userCalculation)
+        tarvel_page_reveal_group(Handle(), IDC_RESULT_GAIN);
 }
 
 // The inputs that gave the shown results and the player's lines, so that the

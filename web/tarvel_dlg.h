@@ -16,9 +16,10 @@ class CTarvelDlg : public tarvel::web::PageDialog, public tarvel::CalculatorDial
 public:
     CTarvelDlg();
 
-    // With a fragment in the address: fills the controls from it and
-    // calculates; values that the controls would not take leave the controls
-    // as they are.
+    // With a fragment in the address: fills the controls from it, and
+    // calculates when every field then transfers; values that the controls
+    // would not take leave the controls as they are. Opening a link never
+    // shows a message.
     void OpenSetupLink();
 
     // The player's own lines in the comparison window, once it has been
@@ -41,6 +42,9 @@ protected:
     // The accept command, issued by Enter outside the push buttons: it
     // neither transfers nor closes.
     void OnOK() override {}
+    // Enter in a field presses "계산하기", as a web form's Enter submits it
+    // and a phone keyboard's Go key does; the windows leave Enter there alone.
+    void OnAcceptKey(int targetId) override;
     void OnCalculationShown() override;
 
 private:
@@ -53,6 +57,14 @@ private:
     void OnCompareBox();
     // The inputs of the shown results and the current lines, into the address.
     void WriteSetupLink();
+    // "계산하기" as the user presses it: the failing field is marked for
+    // assistive technology, and the results come into view.
+    void OnCalculateCommand();
+    // aria-invalid on the field a transfer stops at (0: none), off on those
+    // it converts.
+    void MarkFailingField(int failing);
+
+    bool m_userCalculation = false;
 
     tarvel::web::PageDialogWindow m_window{*this};
     tarvel::web::DefenseChartView m_chart{*this};

@@ -31,6 +31,9 @@ RUNS_AS = "nobody" if os.geteuid() == 0 else pwd.getpwuid(os.geteuid()).pw_name
 # tests and the other scripts need.
 BUILD_NEEDS = {"cmake", "g++", "qt6-base-dev", "qt6-translations-l10n", "libcli11-dev",
                "nlohmann-json3-dev", "libutfcpp-dev", "fonts-nanum"}
+# What the web page cannot be built without, and what it never needs.
+WEB_NEEDS = {"emscripten", "nodejs", "cmake", "python3", "libfmt-dev", "libfast-float-dev", "libutfcpp-dev"}
+WEB_NEVER = {"qt6-base-dev", "g++", "fonts-nanum", "chromium"}
 TEST_ONLY = {"wine", "g++-mingw-w64-x86-64-posix", "clang-14", "libgtest-dev",
              "libbenchmark-dev", "xvfb", "lintian", "locales"}
 
@@ -179,12 +182,23 @@ def main():
         box.check_start()
         # The two sets, as a fresh machine with a terminal sees them.
         run_set = installs(box.run(["--run"])[2])
+        web_set = installs(box.run(["--web"])[2])
         test_set = installs(box.run(["--test"])[2])
-        if len(run_set) != 1 or len(test_set) != 1:
-            print(f"FAIL sets: one install each expected, got {run_set} and {test_set}")
+        if len(run_set) != 1 or len(web_set) != 1 or len(test_set) != 1:
+            print(f"FAIL sets: one install each expected, got {run_set}, {web_set} and {test_set}")
             return 1
-        run_set, test_set = run_set[0], test_set[0]
+        run_set, web_set, test_set = run_set[0], web_set[0], test_set[0]
         check = failures.check
+        check("web-set-builds-the-page", WEB_NEEDS <= set(web_set), f"missing: {WEB_NEEDS - set(web_set)}")
+        check("web-set-lean", not (WEB_NEVER | TEST_ONLY) & set(web_set),
+              f"not needed: {(WEB_NEVER | TEST_ONLY) & set(web_set)}")
+        check("test-set-includes-web-set", set(web_set) < set(test_set),
+              f"not in the test set: {set(web_set) - set(test_set)}")
+        # --list prints each set as it installs it, and touches nothing.
+        for name, members in (("run", run_set), ("web", web_set), ("test", test_set)):
+            status, output, calls = box.run(["--list", name], terminal=False)
+            check(f"list-{name}", (status, output.split(), calls) == (0, members, []),
+                  f"status {status}, calls {calls}, output:\n{output}")
         check("run-set-unique", len(set(run_set)) == len(run_set), f"named twice: {run_set}")
         check("test-set-unique", len(set(test_set)) == len(test_set), f"named twice: {test_set}")
         check("test-set-includes-run-set", set(run_set) < set(test_set),
@@ -243,6 +257,8 @@ def main():
             dict(name="no-sudo-stops", args=["--run"], installed=fonts_missing, sudo=None, status=1,
                  calls=[], lines=["  " + line + "fonts-nanum"]),
             dict(name="unknown-argument", args=["--all"], status=2, calls=[]),
+            dict(name="list-without-a-set", args=["--list"], status=2, calls=[]),
+            dict(name="list-of-an-unknown-set", args=["--list", "all"], status=2, calls=[]),
         ]
         for case in cases:
             name = case["name"]

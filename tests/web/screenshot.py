@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Pictures of the web page for the README: the wide layout after the
-worked example's calculation, and the phone layout (360 x 740 CSS px) at its
-top and at its results; the defense chart under the results in both, the
-phone's with its table open; then the comparison window over each, opened on
-the worked example with the player's lines of the link.
+worked example's calculation, and the phone layout (360 x 740 CSS px) as it
+opens and after a tap on "계산하기", which brings the results into view; the
+defense chart under the results in both, the phone's with its table open;
+then the comparison window over each, opened on the worked example with the
+player's lines of the link.
 
     screenshot.py TARVEL_HTML DOCS_FOLDER"""
 
@@ -12,6 +13,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from browser import Browser  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
 
 LINK = "#boss-damage=200&attack=50&ignore-defense=85&monster-defense=300"
 COMPARE_LINK = LINK + "&current=231/221/332"
@@ -40,8 +42,10 @@ def main():
         browser.emulate_phone(360, 740)
         browser.open(page.as_uri() + LINK)
         browser.driver.save_screenshot(str(docs / "web-narrow.png"))
-        browser.driver.execute_script(
-            "document.querySelector('[data-control-id=\"1010\"]').scrollIntoView({block: 'start'})")
+        # No scrolling animation: the picture shows where the page comes to rest.
+        browser.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                       {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+        browser.driver.find_element(By.CSS_SELECTOR, '[data-control-id="1010"]').click()
         browser.driver.save_screenshot(str(docs / "web-narrow-results.png"))
         browser.driver.execute_script("document.querySelector('details.chart-table').open = true")
         show(browser, "figure.chart")
