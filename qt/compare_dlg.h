@@ -3,11 +3,10 @@
 // the results rewritten at every pick, and the button "확인".
 
 #include "comparison_dialog.h"
+#include "modal_child_dialog.h"
 #include "qt_dialog_window.h"
 
-#include <QDialog>
-
-class CCompareDlg : public QDialog, public tarvel::ComparisonDialog {
+class CCompareDlg : public ModalChildDialog, public tarvel::ComparisonDialog {
     Q_OBJECT
 
 public:
@@ -21,11 +20,6 @@ public:
 
 protected:
     tarvel::DialogWindow& Window() override { return m_window; }
-    // The about box's key rules: Escape with any modifier closes, Enter is
-    // the default button's.
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
-    // Centres the window, frame and all, over the main window before it appears.
-    void showEvent(QShowEvent* pEvent) override;
 
 private:
     QtDialogWindow m_window{*this};

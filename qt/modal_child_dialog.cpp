@@ -1,7 +1,8 @@
-#include "about_dlg.h"
+#include "modal_child_dialog.h"
 
 #include "dialog_builder.h"
 #include "key_events.h"
+#include "resource_ids.h"
 #include "window_centring.h"
 
 #include <QPushButton>
@@ -9,27 +10,23 @@
 
 using namespace tarvel;
 
-CAboutDlg::CAboutDlg(QWidget* pParent)
-    : QDialog(pParent)
+ModalChildDialog::ModalChildDialog(int templateId, QWidget* pParent) : QDialog(pParent)
 {
-    BuildDialog(*this, *FindDialogTemplate(IDD));
+    BuildDialog(*this, *FindDialogTemplate(templateId));
     setWindowModality(Qt::WindowModal);
-    // "확인" and Enter (it is the default button) accept; the caption's close
-    // button is the dialog's own cancel.
     connect(FindControl<QPushButton>(*this, IDOK), &QPushButton::clicked, this, &QDialog::accept);
     FilterDialogEvents(*this, *this);
 }
 
-void CAboutDlg::showEvent(QShowEvent* pEvent)
+void ModalChildDialog::showEvent(QShowEvent* pEvent)
 {
     QDialog::showEvent(pEvent);
     if (!pEvent->spontaneous())
         CentreBeforeShowing(*this);
 }
 
-// The toolkit's dialog cancels on Escape alone; the box closes on Escape
-// with any modifier held.
-bool CAboutDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
+// The toolkit's dialog cancels on Escape alone.
+bool ModalChildDialog::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     const std::optional<KeyDown> key = KeyDownOf(*pEvent, pWatched);
     if (key && AboutBoxKeyAction(*key) == KeyAction::Cancel) {
