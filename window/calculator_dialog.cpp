@@ -41,6 +41,7 @@ public:
     void SelectListEntry(int, int) override {}
     std::u16string SelectedListText(int id) const override { return m_window.SelectedListText(id); }
     void CheckRadio(int) override {}
+    void EnableItem(int, bool) override {}
     void ShowWarningMessage(std::u16string_view) override {}
     void FocusAndSelectAll(int id) override { m_failedField = id; }
 

@@ -29,6 +29,7 @@ public:
     void SelectListEntry(int, int) override {}
     std::u16string SelectedListText(int) const override { return u"40"; }
     void CheckRadio(int) override {}
+    void EnableItem(int, bool) override {}
     void ShowWarningMessage(std::u16string_view) override { ++shown; }
     void FocusAndSelectAll(int) override { ++shown; }
 };

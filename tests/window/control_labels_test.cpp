@@ -101,7 +101,6 @@ INSTANTIATE_TEST_SUITE_P(Templates, LabelledOrderTest,
                                  return std::string("MainWindow");
                              case tarvel::IDD_ABOUTBOX:
                                  return std::string("AboutBox");
-                             default:
                              case tarvel::IDD_COMPARE_DIALOG:
                                  return std::string("CompareDialog");
                              default:

@@ -153,6 +153,7 @@ public:
     void SelectListEntry(int id, int index) override { selected[id] = index; }
     std::u16string SelectedListText(int) const override { return {}; }
     void CheckRadio(int) override {}
+    void EnableItem(int, bool) override {}
     void ShowWarningMessage(std::u16string_view) override {}
     void FocusAndSelectAll(int) override {}
 
