@@ -192,7 +192,8 @@ void CompareDlgTest::opensFromTheMenuAtTheBestLayout()
     QTest::mouseClick(at, Qt::RightButton, {}, target == MenuTarget::Background ? QPoint(2, 2) : at->rect().center());
     QTRY_VERIFY_WITH_TIMEOUT(steps.AllDone(), kPatience);
 
-    QCOMPARE(entries, (QStringList{QStringLiteral("타르벨 정보(&A)..."), kCompareEntry}));
+    QCOMPARE(entries, (QStringList{QStringLiteral("타르벨 정보(&A)..."), kCompareEntry,
+                                   QStringLiteral("방어율별 최적 배치(&D)...")}));
     QCOMPARE(caption, QStringLiteral("잠재능력 비교"));
     QVERIFY(modal);
     QVERIFY(focusOnFirstList);

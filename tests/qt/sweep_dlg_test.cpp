@@ -38,7 +38,8 @@ namespace {
 
 const QString kCaption = QStringLiteral("방어율별 최적 배치");
 const QString kTableLabel = QStringLiteral("방어율 0~1000%의 구간마다 최적 배치와 대미지 상승률 :");
-const QStringList kMenuEntries{QStringLiteral("타르벨 정보(&A)..."), QStringLiteral("방어율별 최적 배치(&D)...")};
+const QStringList kMenuEntries{QStringLiteral("타르벨 정보(&A)..."), QStringLiteral("잠재능력 비교(&C)..."),
+                               QStringLiteral("방어율별 최적 배치(&D)...")};
 
 // Bound on waits for what the event loop will deliver, milliseconds; only a
 // broken build ever reaches it.
@@ -56,8 +57,8 @@ const QStringList kOtherJobRows{
     QStringLiteral("방어율 318~377%  311/131/322  상승률 170.051~216.816%"),
     QStringLiteral("방어율 378~459%  311/311/322  상승률 217.775~328.511%"),
     QStringLiteral("방어율 460~539%  311/131/332  상승률 330.454~580.233%"),
-    QStringLiteral("방어율 540~899%  311/311/332  상승률 585.396~inf%"),
-    QStringLiteral("방어율 900~1000%  331/311/332  상승률 inf~inf%"),
+    QStringLiteral("방어율 540~899%  311/311/332  상승률 585.396%~무한대"),
+    QStringLiteral("방어율 900~1000%  331/311/332  상승률 무한대~무한대"),
 };
 
 // What one showing of the sweep window looked like.
@@ -198,7 +199,7 @@ void SweepDlgTest::opensFromTheMenuWithTheTable_data()
         << false << 11 << 0 << QStringLiteral("방어율 0~91%  121/121/222  상승률 93.600~93.600%  ◀ 입력한 방어율 0%");
     QTest::newRow("제로, defense 1000")
         << QStringList{QStringLiteral("200"), QStringLiteral("50"), QStringLiteral("85"), QStringLiteral("1000")}
-        << true << 8 << 7 << QStringLiteral("방어율 493~1000%  311/311/332  상승률 405.977~inf%  ◀ 입력한 방어율 1000%");
+        << true << 8 << 7 << QStringLiteral("방어율 493~1000%  311/311/332  상승률 405.977%~무한대  ◀ 입력한 방어율 1000%");
 }
 
 void SweepDlgTest::opensFromTheMenuWithTheTable()

@@ -118,10 +118,6 @@ int wmain(int argc, wchar_t** argv)
         return SystemCommand(_wtoi(argv[2]));
     if (command == L"dialogs")
         return EnumWindows(PrintDialog, 0) ? 0 : 1;
-    if (command == L"syscommand" && argc > 2) {
-        const HWND window = FindWindowW(L"#32770", L"타르벨");
-        return window && PostMessageW(window, WM_SYSCOMMAND, static_cast<WPARAM>(_wtoi(argv[2])), 0) ? 0 : 1;
-    }
     if (command == L"registry") {
         HKEY software;
         if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Software", 0, KEY_READ, &software) != ERROR_SUCCESS)

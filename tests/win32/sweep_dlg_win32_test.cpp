@@ -31,8 +31,8 @@ const Texts kWorkedExampleRows{
     L"방어율 318~377%  311/131/322  상승률 170.051~216.816%",
     L"방어율 378~459%  311/311/322  상승률 217.775~328.511%",
     L"방어율 460~539%  311/131/332  상승률 330.454~580.233%",
-    L"방어율 540~899%  311/311/332  상승률 585.396~inf%",
-    L"방어율 900~1000%  331/311/332  상승률 inf~inf%",
+    L"방어율 540~899%  311/311/332  상승률 585.396%~무한대",
+    L"방어율 900~1000%  331/311/332  상승률 무한대~무한대",
 };
 
 std::wstring TextOf(HWND window)
@@ -160,7 +160,7 @@ void PrintTo(const MarkCase& row, std::ostream* out) { *out << row.name; }
 const MarkCase kMarks[] = {
     {"Defense0", L"0", false, 11, 0, L"방어율 0~91%  121/121/222  상승률 93.600~93.600%  ◀ 입력한 방어율 0%"},
     {"Defense318", L"318", false, 11, 6, L"방어율 318~377%  311/131/322  상승률 170.051~216.816%  ◀ 입력한 방어율 318%"},
-    {"ZeroDefense1000", L"1000", true, 8, 7, L"방어율 493~1000%  311/311/332  상승률 405.977~inf%  ◀ 입력한 방어율 1000%"},
+    {"ZeroDefense1000", L"1000", true, 8, 7, L"방어율 493~1000%  311/311/332  상승률 405.977%~무한대  ◀ 입력한 방어율 1000%"},
 };
 
 class Win32SweepMarkTest : public Win32SweepTest, public testing::WithParamInterface<MarkCase> {};
