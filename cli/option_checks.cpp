@@ -1,5 +1,6 @@
 #include "option_checks.h"
 
+#include "comparison_text.h"
 #include "field_text.h"
 #include "layout_notation.h"
 #include "number_text.h"
@@ -23,9 +24,6 @@ constexpr std::pair<LayoutRule, const char*> kLayoutRuleMessages[] = {
     {LayoutRule::AllIgnoreDefense, "한 아이템의 세 줄을 모두 몬스터 방어율 무시(333)로 둘 수 없습니다."},
     {LayoutRule::ZeroSecondaryDiffers, "제로의 보조 무기는 무기와 같은 옵션이어야 합니다."},
 };
-
-// Zero's rule as the player's own lines and patterns break it.
-constexpr const char* kZeroSecondaryMessage = "제로는 보조 무기가 무기와 같아야 합니다";
 
 constexpr const char* kNotationHelp = "(1 보스 몬스터 공격 시 데미지, 2 공격력(마력), 3 몬스터 방어율 무시)";
 
@@ -101,15 +99,22 @@ std::string_view JobArgumentName(JobKind job)
 
 namespace {
 
-// Refuses a layout or pattern that breaks `rule`; Zero's rule in the given words.
-void RejectBrokenRule(std::string_view option, std::string_view text, LayoutRule rule, const char* zeroMessage)
+// Refuses a layout that breaks `rule`, in the words of --layout.
+void RejectBrokenRule(std::string_view option, std::string_view text, LayoutRule rule)
 {
-    if (rule == LayoutRule::ZeroSecondaryDiffers)
-        Reject(option, text, zeroMessage);
     for (const auto& [broken, reason] : kLayoutRuleMessages) {
         if (rule == broken)
             Reject(option, text, reason);
     }
+}
+
+// The same for the player's own lines and patterns, which name Zero's rule
+// as the windows do.
+void RejectPlayersBrokenRule(std::string_view option, std::string_view text, LayoutRule rule)
+{
+    if (rule == LayoutRule::ZeroSecondaryDiffers)
+        Reject(option, text, FormatBrokenRuleText(rule, ItemKind::Secondary));
+    RejectBrokenRule(option, text, rule);
 }
 
 PotentialLayout ReadLayoutText(std::string_view option, std::string_view text)
@@ -127,14 +132,14 @@ PotentialLayout ReadLayoutText(std::string_view option, std::string_view text)
 PotentialLayout CheckLayoutText(std::string_view option, std::string_view text, JobKind job)
 {
     const PotentialLayout layout = ReadLayoutText(option, text);
-    RejectBrokenRule(option, text, CheckLayout(layout, job), "제로의 보조 무기는 무기와 같은 옵션이어야 합니다.");
+    RejectBrokenRule(option, text, CheckLayout(layout, job));
     return layout;
 }
 
 PotentialLayout CheckCurrentLayoutText(std::string_view option, std::string_view text, JobKind job)
 {
     const PotentialLayout layout = ReadLayoutText(option, text);
-    RejectBrokenRule(option, text, CheckLayout(layout, job), kZeroSecondaryMessage);
+    RejectPlayersBrokenRule(option, text, CheckLayout(layout, job));
     return layout;
 }
 
@@ -145,7 +150,7 @@ LayoutPattern CheckPatternText(std::string_view option, std::string_view text, J
         Reject(option, text,
                std::string("패턴은 13\?/\?\?\?/332처럼 무기/보조 무기/엠블렘 순서로 1~3의 숫자나 아무 옵션이든 좋은 줄의 ? "
                            "세 개씩을 \"/\"로 나누어 쓰십시오 ") + kNotationHelp + ".");
-    RejectBrokenRule(option, text, CheckPattern(*pattern, job), kZeroSecondaryMessage);
+    RejectPlayersBrokenRule(option, text, CheckPattern(*pattern, job));
     return *pattern;
 }
 

@@ -45,9 +45,7 @@ std::string RerollItemName(RerollItem item)
 
 std::string RerolledLines(const PotentialLayout& layout, RerollItem item)
 {
-    const ItemKind shown = item == RerollItem::Secondary ? ItemKind::Secondary
-                           : item == RerollItem::Emblem  ? ItemKind::Emblem
-                                                         : ItemKind::Weapon;
+    const ItemKind shown = ShownItem(item);
     return FormatLayout(layout).substr(static_cast<std::size_t>(static_cast<int>(shown) * (kLinesPerItem + 1)),
                                        kLinesPerItem);
 }

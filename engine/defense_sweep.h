@@ -25,6 +25,12 @@ struct DefenseInterval {
     std::size_t lastPoint = 0;
 };
 
+// Whether the defense lies in the interval's run.
+constexpr bool Holds(const DefenseInterval& interval, std::int32_t defense)
+{
+    return interval.nFrom <= defense && defense <= interval.nTo;
+}
+
 struct DefenseSweep {
     std::vector<DefenseSweepPoint> points;
     std::vector<DefenseInterval> intervals;

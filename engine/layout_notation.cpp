@@ -6,13 +6,7 @@ namespace tarvel {
 
 std::string FormatLayout(const PotentialLayout& layout)
 {
-    std::string text;
-    for (int index = 0; index < kLayoutSize; ++index) {
-        if (index > 0 && index % kLinesPerItem == 0)
-            text += '/';
-        text += static_cast<char>('0' + static_cast<int>(layout[index]));
-    }
-    return text;
+    return FormatPattern(PatternOf(layout));
 }
 
 std::optional<PotentialLayout> ParseLayout(std::string_view text)

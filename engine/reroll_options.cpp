@@ -58,17 +58,16 @@ ItemRerolls RerollsWith(const Scoring& s, const PotentialLayout& current, double
     // behind every option it does not outrank: best first, and equal scores
     // in reverse visiting order. Later groups tend to score higher, so most
     // insertions stop at once.
-    detail::LineCountIndices indices[detail::kMaxGroupCount];
+    LayoutEvaluation evaluations[detail::kMaxGroupCount];
     std::uint64_t keys[detail::kMaxGroupCount];
     int order[detail::kMaxGroupCount];
     const std::uint64_t currentKey = ScoreRankKey(currentScore);
     ItemRerolls rerolls;
     rerolls.item = item;
     for (int g = groups.count - 1, inserted = 0; g >= 0; --g, ++inserted) {
-        indices[g] = detail::IndicesOf(others + groups.groups[g].counts.Times(rerolled.count));
-        const detail::LineCountIndices& c = indices[g];
-        keys[g] = ScoreRankKey(DamageScoreFromFactors(s.tables.defenseFactor[c.ignoreDefense],
-                                                      s.tables.bossFactor[c.boss], s.tables.attackFactor[c.attack]));
+        evaluations[g] =
+            detail::EvaluateClass(s.tables, detail::IndicesOf(others + groups.groups[g].counts.Times(rerolled.count)));
+        keys[g] = ScoreRankKey(evaluations[g].dScore);
         if (keys[g] > currentKey)
             ++rerolls.nCurrentRank;
         int at = inserted;
@@ -83,7 +82,7 @@ ItemRerolls RerollsWith(const Scoring& s, const PotentialLayout& current, double
         option.layout = current;
         for (int k = 0; k < rerolled.count; ++k)
             detail::PutGroup(option.layout, rerolled.items[k], groups.groups[g]);
-        option.evaluation = detail::EvaluateClass(s.tables, indices[g]);
+        option.evaluation = evaluations[g];
         option.dDamageGain = ComputeDamageGain(option.evaluation.dScore, s.baselineScore);
         option.dGainOverCurrent = ComputeDamageGain(option.evaluation.dScore, currentScore);
         rerolls.options.push_back(option);
@@ -121,7 +120,9 @@ CurrentLinesComparison CompareCurrentLines(const CalculationInputs& inputs, cons
     c.current = current;
     c.evaluation = Evaluate(s, current);
     c.dDamageGain = ComputeDamageGain(c.evaluation.dScore, s.baselineScore);
-    c.dBestOverCurrent = ComputeDamageGain(Evaluate(s, best).dScore, c.evaluation.dScore);
+    const double bestScore = Evaluate(s, best).dScore;
+    c.dBestDamageGain = ComputeDamageGain(bestScore, s.baselineScore);
+    c.dBestOverCurrent = ComputeDamageGain(bestScore, c.evaluation.dScore);
     const std::vector<RerollItem> items = RerollItemsFor(inputs.nJob);
     c.rerolls.reserve(items.size());
     for (const RerollItem item : items)

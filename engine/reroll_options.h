@@ -16,6 +16,13 @@ enum class RerollItem : std::int32_t { Weapon, Secondary, Emblem, WeaponAndSecon
 // The items a player of the job re-rolls, in display order.
 std::vector<RerollItem> RerollItemsFor(JobKind job);
 
+// The item whose lines an option of the re-roll shows: for Zero's pair the
+// weapon's, which the secondary copies.
+constexpr ItemKind ShownItem(RerollItem item)
+{
+    return item == RerollItem::WeaponAndSecondary ? ItemKind::Weapon : static_cast<ItemKind>(item);
+}
+
 struct RerollOption {
     PotentialLayout layout{};      // the current layout with the item's lines replaced
     LayoutEvaluation evaluation{}; // its totals and score, from scratch
@@ -43,6 +50,7 @@ struct CurrentLinesComparison {
     PotentialLayout current{};
     LayoutEvaluation evaluation{};
     double dDamageGain = 0.0;        // the current lines over the stats alone
+    double dBestDamageGain = 0.0;    // the best layout over the stats alone
     double dBestOverCurrent = 0.0;   // ComputeDamageGain(best score, current score)
     std::vector<ItemRerolls> rerolls; // one per RerollItemsFor(inputs.nJob)
 };

@@ -1,26 +1,15 @@
 #include "chart_reading.h"
 
+#include "comparison_text.h"
 #include "layout_notation.h"
 #include "printf_format.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace tarvel {
 
 namespace {
-
-// A gain that is no number reads as what it means; scores are never
-// negative, so an infinite gain is +infinity.
-std::string GainText(double gain)
-{
-    if (std::isnan(gain))
-        return "정의되지 않음";
-    if (std::isinf(gain))
-        return "무한대";
-    return FormatPrintf("%.3lf%%", {gain});
-}
 
 struct KeyMove {
     std::u16string_view key;
@@ -63,7 +52,7 @@ ChartReading ReadChartPoint(const DefenseSweep& sweep, const DefenseChart& chart
     reading.x = ChartX(chart, at.nMonsterDefense);
     reading.y = ChartY(chart, at.result.dDamageGain);
     reading.text = FormatPrintf("방어율 %d%%  ", {at.nMonsterDefense}) + FormatLayout(at.result.aBestLayout) +
-                   "  상승률 " + GainText(at.result.dDamageGain);
+                   "  상승률 " + FormatGainPercent(at.result.dDamageGain);
     return reading;
 }
 

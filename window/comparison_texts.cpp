@@ -22,12 +22,6 @@ std::span<const PotentialLineKind, kLinesPerItem> ItemLines(const PotentialLayou
         .first<kLinesPerItem>();
 }
 
-// The item whose lines an option of a re-roll replaces; Zero's pair shows the weapon's.
-ItemKind ShownItem(RerollItem item)
-{
-    return item == RerollItem::WeaponAndSecondary ? ItemKind::Weapon : static_cast<ItemKind>(item);
-}
-
 void AppendEmptyRow(std::vector<LabelText>& texts, int row)
 {
     for (const int firstId : {IDC_REROLL_ITEM_1, IDC_REROLL_RANK_1, IDC_REROLL_BEST_1, IDC_REROLL_BETTER_1})
@@ -77,10 +71,8 @@ std::vector<LabelText> ComposeComparisonTexts(const CalculationInputs& inputs, c
         texts.push_back({kBestLinesIds[item], FormatItemLinesText(ItemLines(best, static_cast<ItemKind>(item)), values)});
 
     const CurrentLinesComparison comparison = CompareCurrentLines(inputs, values, current, best);
-    const double bestGain =
-        ComputeDamageGain(EvaluateLayout(inputs, values, best).dScore, ComputeBaselineScore(inputs));
     texts.push_back({IDC_CURRENT_GAIN, FormatCurrentGainText(comparison.dDamageGain)});
-    texts.push_back({IDC_BEST_GAIN, FormatBestGainText(bestGain)});
+    texts.push_back({IDC_BEST_GAIN, FormatBestGainText(comparison.dBestDamageGain)});
     texts.push_back({IDC_BEST_OVER_CURRENT, FormatBestOverCurrentText(comparison.dBestOverCurrent)});
 
     for (int row = 0; row < kRerollRows; ++row) {

@@ -156,7 +156,7 @@ void AddBands(DefenseChart& chart, const DefenseSweep& sweep)
         band.colour = BandColour(i);
         band.layout = FormatLayout(interval.layout);
         band.row = FormatIntervalRow(sweep, interval);
-        band.holdsTypedDefense = interval.nFrom <= chart.nTypedDefense && chart.nTypedDefense <= interval.nTo;
+        band.holdsTypedDefense = Holds(interval, chart.nTypedDefense);
         PlaceBandLabel(chart, band);
         chart.bands.push_back(std::move(band));
     }

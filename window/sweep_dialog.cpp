@@ -20,7 +20,7 @@ SweepTable MakeSweepTable(const CalculationInputs& inputs, const LineValues& val
     SweepTable table;
     for (const DefenseInterval& interval : sweep.intervals) {
         std::string row = FormatIntervalRow(sweep, interval);
-        if (interval.nFrom <= inputs.nMonsterDefense && inputs.nMonsterDefense <= interval.nTo) {
+        if (Holds(interval, inputs.nMonsterDefense)) {
             table.markedRow = table.rows.size();
             row += FormatPrintf(kTypedDefenseMark, {inputs.nMonsterDefense});
         }
