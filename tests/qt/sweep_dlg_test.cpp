@@ -151,12 +151,7 @@ void SweepDlgTest::cleanup() { m_dialog.reset(); }
 
 void SweepDlgTest::Type(int id, const QString& text)
 {
-    auto* edit = Control<QLineEdit>(id);
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-    QCOMPARE(edit->text(), text);
+    TypeInto(*Control<QLineEdit>(id), text);
 }
 
 void SweepDlgTest::ChooseSweepEntry(ModalSteps& steps, QStringList& entries)

@@ -198,12 +198,7 @@ void TarvelShellTest::cleanup()
 
 void TarvelShellTest::Type(int id, const QString& text)
 {
-    auto* edit = Control<QLineEdit>(id);
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-    QCOMPARE(edit->text(), text);
+    TypeInto(*Control<QLineEdit>(id), text);
 }
 
 void TarvelShellTest::Focus(int id)
