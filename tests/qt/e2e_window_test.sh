@@ -279,6 +279,26 @@ check_no_process_left() {
     [ -z "$left" ] || fail "run '$run' left processes behind:"$'\n'"$left"
 }
 
+# Right-clicks the window's background and waits for its context menu: one
+# more visible window of the program. Once in CI, under the sanitizers and a
+# full machine, a right click just after a box had closed opened no menu; 13
+# runs in the same build did not show it again. A user clicks again, and so
+# does this, once, after a few seconds; a second miss fails.
+open_context_menu() {
+    local win=$1 count
+    wait_window_count 1
+    activate "$win"
+    xdotool mousemove --window "$win" 4 4 click 3 || fail "xdotool could not right-click the window"
+    for _ in $(seq 50); do
+        count=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "" 2>/dev/null | wc -l)
+        [ "$count" -eq 2 ] && return 0
+        sleep 0.1
+    done
+    say "no context menu 5 s after a right click; clicking once more"
+    xdotool mousemove --window "$win" 4 4 click 3 || fail "xdotool could not right-click the window"
+    wait_window_count 2
+}
+
 type_keys() {
     xdotool key --clearmodifiers "$@" || fail "xdotool could not type $*"
 }
@@ -328,10 +348,7 @@ say "the window's frame opened centred in the work area, the about box's over it
 
 # A right click on the window's background opens its context menu, a window
 # of its own that takes the keys; its first entry opens the about box.
-wait_window_count 1
-activate "$win"
-xdotool mousemove --window "$win" 4 4 click 3 || fail "xdotool could not right-click the window"
-wait_window_count 2
+open_context_menu "$win"
 type_keys Down Return
 find_window "타르벨 정보" >/dev/null || exit 1
 type_keys Return
@@ -340,10 +357,7 @@ say "the context menu's entry opened the about box"
 
 # Its second entry calculates and opens the comparison window over the main
 # window; Escape closes it.
-wait_window_count 1
-activate "$win"
-xdotool mousemove --window "$win" 4 4 click 3 || fail "xdotool could not right-click the window"
-wait_window_count 2
+open_context_menu "$win"
 type_keys Down Down Return
 compare=$(find_window "잠재능력 비교") || exit 1
 check_centred "$compare" "$(frame_rect "$win")" "the main window"
