@@ -4,13 +4,25 @@
 #include "line_groups.h"
 #include "score_rank.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+
 namespace tarvel {
+
+namespace {
+
+constexpr RerollItem kZeroRerollItems[] = {RerollItem::WeaponAndSecondary, RerollItem::Emblem};
+constexpr RerollItem kOtherJobRerollItems[] = {RerollItem::Weapon, RerollItem::Secondary, RerollItem::Emblem};
+
+} // namespace
 
 std::vector<RerollItem> RerollItemsFor(JobKind job)
 {
     if (IsZeroJob(job))
-        return {RerollItem::WeaponAndSecondary, RerollItem::Emblem};
-    return {RerollItem::Weapon, RerollItem::Secondary, RerollItem::Emblem};
+        return {std::begin(kZeroRerollItems), std::end(kZeroRerollItems)};
+    return {std::begin(kOtherJobRerollItems), std::end(kOtherJobRerollItems)};
 }
 
 namespace {
@@ -42,32 +54,79 @@ struct Scoring {
     double baselineScore = 0.0;
 };
 
+// Where a group's lines move a class's ignore-defense and boss figures in
+// tables indexed by LineCountIndex, when put on `copies` items. Indices of a
+// sum of counts are sums of indices, and the attack lines are the rest.
+struct GroupShift {
+    std::uint8_t ignoreDefense = 0;
+    std::uint8_t boss = 0;
+};
+
+constexpr std::array<GroupShift, detail::kMaxGroupCount> GroupShifts(const detail::LineGroupTable& groups, int copies)
+{
+    std::array<GroupShift, detail::kMaxGroupCount> shifts{};
+    for (int g = 0; g < groups.count; ++g) {
+        const detail::LineCounts c = groups.groups[g].counts.Times(copies);
+        shifts[g] = {detail::LineCountIndex(c.firstIgnore, c.trailingIgnore),
+                     detail::LineCountIndex(c.firstBoss, c.trailingBoss)};
+    }
+    return shifts;
+}
+
+constexpr auto kArmShifts = GroupShifts(detail::kArmGroups, 1);
+constexpr auto kArmPairShifts = GroupShifts(detail::kArmGroups, 2);
+constexpr auto kEmblemShifts = GroupShifts(detail::kEmblemGroups, 1);
+constexpr std::uint8_t kAllLines = detail::LineCountIndex(detail::kMaxFirstLines, detail::kMaxTrailingLines);
+
+const std::array<GroupShift, detail::kMaxGroupCount>& ShiftsOf(RerollItem item)
+{
+    switch (item) {
+    case RerollItem::Emblem:
+        return kEmblemShifts;
+    case RerollItem::WeaponAndSecondary:
+        return kArmPairShifts;
+    default:
+        return kArmShifts;
+    }
+}
+
 // Every legal line set of the item is a group of its own (for Zero the same
 // group on weapon and secondary), and the walk visits them in the groups'
 // order, so each option's counts are the current counts with the item's
-// group swapped.
+// group swapped. Only scores are computed while ranking; the options are
+// written once, in their final order.
 ItemRerolls RerollsWith(const Scoring& s, const PotentialLayout& current, double currentScore, RerollItem item)
 {
     const RerolledItems rerolled = ItemsOf(item);
     const detail::LineGroupTable& groups = detail::GroupsOf(rerolled.items[0]);
+    const std::array<GroupShift, detail::kMaxGroupCount>& shifts = ShiftsOf(item);
     detail::LineCounts others = detail::CountsOf(current);
     for (int i = 0; i < rerolled.count; ++i)
         others = others - detail::ItemCountsOf(current, rerolled.items[i]);
+    const int heldIgnore = detail::LineCountIndex(others.firstIgnore, others.trailingIgnore);
+    const int heldBoss = detail::LineCountIndex(others.firstBoss, others.trailingBoss);
+    const detail::FactorTables& t = s.tables;
 
     // Ranks in reverse visiting order, each option inserted into the order
     // behind every option it does not outrank: best first, and equal scores
     // in reverse visiting order. Later groups tend to score higher, so most
     // insertions stop at once.
-    LayoutEvaluation evaluations[detail::kMaxGroupCount];
+    detail::LineCountIndices indices[detail::kMaxGroupCount];
+    double scores[detail::kMaxGroupCount];
     std::uint64_t keys[detail::kMaxGroupCount];
     int order[detail::kMaxGroupCount];
     const std::uint64_t currentKey = ScoreRankKey(currentScore);
     ItemRerolls rerolls;
     rerolls.item = item;
     for (int g = groups.count - 1, inserted = 0; g >= 0; --g, ++inserted) {
-        evaluations[g] =
-            detail::EvaluateClass(s.tables, detail::IndicesOf(others + groups.groups[g].counts.Times(rerolled.count)));
-        keys[g] = ScoreRankKey(evaluations[g].dScore);
+        const int ignore = heldIgnore + shifts[g].ignoreDefense;
+        const int boss = heldBoss + shifts[g].boss;
+        const detail::LineCountIndices c{static_cast<std::uint8_t>(ignore), static_cast<std::uint8_t>(boss),
+                                         static_cast<std::uint8_t>(kAllLines - ignore - boss)};
+        indices[g] = c;
+        scores[g] = DamageScoreFromFactors(t.defenseFactor[c.ignoreDefense], t.bossFactor[c.boss],
+                                           t.attackFactor[c.attack]);
+        keys[g] = ScoreRankKey(scores[g]);
         if (keys[g] > currentKey)
             ++rerolls.nCurrentRank;
         int at = inserted;
@@ -75,17 +134,26 @@ ItemRerolls RerollsWith(const Scoring& s, const PotentialLayout& current, double
             order[at] = order[at - 1];
         order[at] = g;
     }
-    rerolls.options.reserve(static_cast<std::size_t>(groups.count));
+    // Groups with the same line counts score the same and sit side by side:
+    // a gain is a function of the score's bits, so an option whose score has
+    // the bits of the one before takes that one's gains.
+    rerolls.options.resize(static_cast<std::size_t>(groups.count));
     for (int i = 0; i < groups.count; ++i) {
         const int g = order[i];
-        RerollOption option;
+        const detail::LineCountIndices& c = indices[g];
+        RerollOption& option = rerolls.options[static_cast<std::size_t>(i)];
         option.layout = current;
         for (int k = 0; k < rerolled.count; ++k)
             detail::PutGroup(option.layout, rerolled.items[k], groups.groups[g]);
-        option.evaluation = evaluations[g];
-        option.dDamageGain = ComputeDamageGain(option.evaluation.dScore, s.baselineScore);
-        option.dGainOverCurrent = ComputeDamageGain(option.evaluation.dScore, currentScore);
-        rerolls.options.push_back(option);
+        option.evaluation = {t.bossTotal[c.boss], t.attackTotal[c.attack], t.ignoreDefense[c.ignoreDefense], scores[g]};
+        if (i > 0 && std::memcmp(&scores[g], &scores[order[i - 1]], sizeof(double)) == 0) {
+            const RerollOption& previous = rerolls.options[static_cast<std::size_t>(i) - 1];
+            option.dDamageGain = previous.dDamageGain;
+            option.dGainOverCurrent = previous.dGainOverCurrent;
+            continue;
+        }
+        option.dDamageGain = ComputeDamageGain(scores[g], s.baselineScore);
+        option.dGainOverCurrent = ComputeDamageGain(scores[g], currentScore);
     }
     return rerolls;
 }
@@ -123,10 +191,11 @@ CurrentLinesComparison CompareCurrentLines(const CalculationInputs& inputs, cons
     const double bestScore = Evaluate(s, best).dScore;
     c.dBestDamageGain = ComputeDamageGain(bestScore, s.baselineScore);
     c.dBestOverCurrent = ComputeDamageGain(bestScore, c.evaluation.dScore);
-    const std::vector<RerollItem> items = RerollItemsFor(inputs.nJob);
-    c.rerolls.reserve(items.size());
-    for (const RerollItem item : items)
-        c.rerolls.push_back(RerollsWith(s, current, c.evaluation.dScore, item));
+    const RerollItem* const items = IsZeroJob(inputs.nJob) ? kZeroRerollItems : kOtherJobRerollItems;
+    const int itemCount = IsZeroJob(inputs.nJob) ? std::size(kZeroRerollItems) : std::size(kOtherJobRerollItems);
+    c.rerolls.reserve(static_cast<std::size_t>(itemCount));
+    for (int i = 0; i < itemCount; ++i)
+        c.rerolls.push_back(RerollsWith(s, current, c.evaluation.dScore, items[i]));
     return c;
 }
 
