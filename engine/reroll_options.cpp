@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 
 namespace tarvel {
@@ -54,52 +53,81 @@ struct Scoring {
     double baselineScore = 0.0;
 };
 
-// Where a group's lines move a class's ignore-defense and boss figures in
-// tables indexed by LineCountIndex, when put on `copies` items. Indices of a
-// sum of counts are sums of indices, and the attack lines are the rest.
-struct GroupShift {
-    std::uint8_t ignoreDefense = 0;
-    std::uint8_t boss = 0;
+// An item's groups by their line counts: groups with the same counts give
+// options with the same totals and score. Each set of equal counts ("a
+// share") lists its groups latest first, and the shares are listed by their
+// latest group, latest first: reverse visiting order. With it, where a
+// share's lines move a class's ignore-defense and boss figures in tables
+// indexed by LineCountIndex when put on `copies` items (indices of a sum of
+// counts are sums of indices, and the attack lines are the rest).
+struct GroupShares {
+    int count = 0;
+    std::array<int, detail::kMaxGroupCount + 1> start{}; // share i: members[start[i]] .. members[start[i + 1]]
+    std::array<int, detail::kMaxGroupCount> members{};
+    std::array<std::uint8_t, detail::kMaxGroupCount> ignoreShift{};
+    std::array<std::uint8_t, detail::kMaxGroupCount> bossShift{};
 };
 
-constexpr std::array<GroupShift, detail::kMaxGroupCount> GroupShifts(const detail::LineGroupTable& groups, int copies)
+constexpr GroupShares SharesOf(const detail::LineGroupTable& groups, int copies)
 {
-    std::array<GroupShift, detail::kMaxGroupCount> shifts{};
-    for (int g = 0; g < groups.count; ++g) {
-        const detail::LineCounts c = groups.groups[g].counts.Times(copies);
-        shifts[g] = {detail::LineCountIndex(c.firstIgnore, c.trailingIgnore),
-                     detail::LineCountIndex(c.firstBoss, c.trailingBoss)};
+    GroupShares shares;
+    int shareOf[detail::kMaxGroupCount]{};
+    for (int g = groups.count - 1; g >= 0; --g) {
+        shareOf[g] = -1;
+        for (int h = groups.count - 1; h > g; --h) {
+            const detail::LineCounts d = groups.groups[h].counts - groups.groups[g].counts;
+            if (d.firstBoss == 0 && d.firstIgnore == 0 && d.trailingBoss == 0 && d.trailingIgnore == 0) {
+                shareOf[g] = shareOf[h];
+                break;
+            }
+        }
+        if (shareOf[g] < 0) {
+            shareOf[g] = shares.count;
+            const detail::LineCounts c = groups.groups[g].counts.Times(copies);
+            shares.ignoreShift[shares.count] = detail::LineCountIndex(c.firstIgnore, c.trailingIgnore);
+            shares.bossShift[shares.count] = detail::LineCountIndex(c.firstBoss, c.trailingBoss);
+            ++shares.count;
+        }
     }
-    return shifts;
+    int next = 0;
+    for (int share = 0; share < shares.count; ++share) {
+        shares.start[share] = next;
+        for (int g = groups.count - 1; g >= 0; --g) {
+            if (shareOf[g] == share)
+                shares.members[next++] = g;
+        }
+    }
+    shares.start[shares.count] = next;
+    return shares;
 }
 
-constexpr auto kArmShifts = GroupShifts(detail::kArmGroups, 1);
-constexpr auto kArmPairShifts = GroupShifts(detail::kArmGroups, 2);
-constexpr auto kEmblemShifts = GroupShifts(detail::kEmblemGroups, 1);
+constexpr GroupShares kArmShares = SharesOf(detail::kArmGroups, 1);
+constexpr GroupShares kArmPairShares = SharesOf(detail::kArmGroups, 2);
+constexpr GroupShares kEmblemShares = SharesOf(detail::kEmblemGroups, 1);
 constexpr std::uint8_t kAllLines = detail::LineCountIndex(detail::kMaxFirstLines, detail::kMaxTrailingLines);
 
-const std::array<GroupShift, detail::kMaxGroupCount>& ShiftsOf(RerollItem item)
+const GroupShares& SharesOf(RerollItem item)
 {
     switch (item) {
     case RerollItem::Emblem:
-        return kEmblemShifts;
+        return kEmblemShares;
     case RerollItem::WeaponAndSecondary:
-        return kArmPairShifts;
+        return kArmPairShares;
     default:
-        return kArmShifts;
+        return kArmShares;
     }
 }
 
 // Every legal line set of the item is a group of its own (for Zero the same
 // group on weapon and secondary), and the walk visits them in the groups'
 // order, so each option's counts are the current counts with the item's
-// group swapped. Only scores are computed while ranking; the options are
+// group swapped. Each share is scored and ranked once; the options are
 // written once, in their final order.
 ItemRerolls RerollsWith(const Scoring& s, const PotentialLayout& current, double currentScore, RerollItem item)
 {
     const RerolledItems rerolled = ItemsOf(item);
     const detail::LineGroupTable& groups = detail::GroupsOf(rerolled.items[0]);
-    const std::array<GroupShift, detail::kMaxGroupCount>& shifts = ShiftsOf(item);
+    const GroupShares& shares = SharesOf(item);
     detail::LineCounts others = detail::CountsOf(current);
     for (int i = 0; i < rerolled.count; ++i)
         others = others - detail::ItemCountsOf(current, rerolled.items[i]);
@@ -107,9 +135,9 @@ ItemRerolls RerollsWith(const Scoring& s, const PotentialLayout& current, double
     const int heldBoss = detail::LineCountIndex(others.firstBoss, others.trailingBoss);
     const detail::FactorTables& t = s.tables;
 
-    // Ranks in reverse visiting order, each option inserted into the order
-    // behind every option it does not outrank: best first, and equal scores
-    // in reverse visiting order. Later groups tend to score higher, so most
+    // Shares ranked in reverse visiting order of their latest groups, each
+    // inserted behind every share it does not outrank: best first, and equal
+    // scores in that order. Later groups tend to score higher, so most
     // insertions stop at once.
     detail::LineCountIndices indices[detail::kMaxGroupCount];
     double scores[detail::kMaxGroupCount];
@@ -118,42 +146,70 @@ ItemRerolls RerollsWith(const Scoring& s, const PotentialLayout& current, double
     const std::uint64_t currentKey = ScoreRankKey(currentScore);
     ItemRerolls rerolls;
     rerolls.item = item;
-    for (int g = groups.count - 1, inserted = 0; g >= 0; --g, ++inserted) {
-        const int ignore = heldIgnore + shifts[g].ignoreDefense;
-        const int boss = heldBoss + shifts[g].boss;
+    for (int share = 0; share < shares.count; ++share) {
+        const int ignore = heldIgnore + shares.ignoreShift[share];
+        const int boss = heldBoss + shares.bossShift[share];
         const detail::LineCountIndices c{static_cast<std::uint8_t>(ignore), static_cast<std::uint8_t>(boss),
                                          static_cast<std::uint8_t>(kAllLines - ignore - boss)};
-        indices[g] = c;
-        scores[g] = DamageScoreFromFactors(t.defenseFactor[c.ignoreDefense], t.bossFactor[c.boss],
-                                           t.attackFactor[c.attack]);
-        keys[g] = ScoreRankKey(scores[g]);
-        if (keys[g] > currentKey)
-            ++rerolls.nCurrentRank;
-        int at = inserted;
-        for (; at > 0 && keys[order[at - 1]] < keys[g]; --at)
+        indices[share] = c;
+        scores[share] = DamageScoreFromFactors(t.defenseFactor[c.ignoreDefense], t.bossFactor[c.boss],
+                                               t.attackFactor[c.attack]);
+        keys[share] = ScoreRankKey(scores[share]);
+        if (keys[share] > currentKey)
+            rerolls.nCurrentRank += shares.start[share + 1] - shares.start[share];
+        int at = share;
+        for (; at > 0 && keys[order[at - 1]] < keys[share]; --at)
             order[at] = order[at - 1];
-        order[at] = g;
+        order[at] = share;
     }
-    // Groups with the same line counts score the same and sit side by side:
-    // a gain is a function of the score's bits, so an option whose score has
-    // the bits of the one before takes that one's gains.
-    rerolls.options.resize(static_cast<std::size_t>(groups.count));
-    for (int i = 0; i < groups.count; ++i) {
-        const int g = order[i];
-        const detail::LineCountIndices& c = indices[g];
-        RerollOption& option = rerolls.options[static_cast<std::size_t>(i)];
+
+    double gains[detail::kMaxGroupCount];
+    double gainsOverCurrent[detail::kMaxGroupCount];
+    for (int share = 0; share < shares.count; ++share) {
+        gains[share] = ComputeDamageGain(scores[share], s.baselineScore);
+        gainsOverCurrent[share] = ComputeDamageGain(scores[share], currentScore);
+    }
+    rerolls.options.reserve(static_cast<std::size_t>(groups.count));
+    RerollOption option;
+    const auto put = [&](int share, int g) {
+        const detail::LineCountIndices& c = indices[share];
         option.layout = current;
         for (int k = 0; k < rerolled.count; ++k)
             detail::PutGroup(option.layout, rerolled.items[k], groups.groups[g]);
-        option.evaluation = {t.bossTotal[c.boss], t.attackTotal[c.attack], t.ignoreDefense[c.ignoreDefense], scores[g]};
-        if (i > 0 && std::memcmp(&scores[g], &scores[order[i - 1]], sizeof(double)) == 0) {
-            const RerollOption& previous = rerolls.options[static_cast<std::size_t>(i) - 1];
-            option.dDamageGain = previous.dDamageGain;
-            option.dGainOverCurrent = previous.dGainOverCurrent;
-            continue;
+        option.evaluation = {t.bossTotal[c.boss], t.attackTotal[c.attack], t.ignoreDefense[c.ignoreDefense],
+                             scores[share]};
+        option.dDamageGain = gains[share];
+        option.dGainOverCurrent = gainsOverCurrent[share];
+        rerolls.options.push_back(option);
+    };
+    for (int i = 0; i < shares.count;) {
+        // Shares of equal rank: their groups together, latest first.
+        int end = i + 1;
+        while (end < shares.count && keys[order[end]] == keys[order[i]])
+            ++end;
+        if (end == i + 1) {
+            const int share = order[i];
+            for (int m = shares.start[share]; m < shares.start[share + 1]; ++m)
+                put(share, shares.members[m]);
+        } else {
+            int tied[detail::kMaxGroupCount];
+            int tiedShare[detail::kMaxGroupCount];
+            int n = 0;
+            for (int j = i; j < end; ++j) {
+                for (int m = shares.start[order[j]]; m < shares.start[order[j] + 1]; ++m) {
+                    int at = n++;
+                    for (; at > 0 && tied[at - 1] < shares.members[m]; --at) {
+                        tied[at] = tied[at - 1];
+                        tiedShare[at] = tiedShare[at - 1];
+                    }
+                    tied[at] = shares.members[m];
+                    tiedShare[at] = order[j];
+                }
+            }
+            for (int k = 0; k < n; ++k)
+                put(tiedShare[k], tied[k]);
         }
-        option.dDamageGain = ComputeDamageGain(scores[g], s.baselineScore);
-        option.dGainOverCurrent = ComputeDamageGain(scores[g], currentScore);
+        i = end;
     }
     return rerolls;
 }
