@@ -93,27 +93,52 @@ constexpr GroupShifts kArmShifts = ShiftsOfGroups(kArmGroups, 1);
 constexpr GroupShifts kArmPairShifts = ShiftsOfGroups(kArmGroups, 2);
 constexpr GroupShifts kEmblemShifts = ShiftsOfGroups(kEmblemGroups, 1);
 
-const GroupShifts& ShiftsOf(const PatternSlot& slot)
-{
-    if (slot.groups == &kEmblemGroups)
-        return kEmblemShifts;
-    return slot.itemCount == 2 ? kArmPairShifts : kArmShifts;
-}
-
-// The counts `slot` adds to each count of `after`, into `sums`, which starts
-// empty: the slot's groups taken by their first line's kind, each kind's
-// trailing counts as one set of shifts. `after` holds nothing beyond first
-// counts index `afterLast`; returns the same bound for `sums`.
-int AddSlot(const PatternSlot& slot, const CountSet& after, int afterLast, CountSet& sums)
-{
-    const GroupShifts& shifts = ShiftsOf(slot);
+// What a slot adds, by its groups' first line's kind (0-2): the first-counts
+// shift and the trailing counts as one set of shifts (none: no such group).
+struct SlotShifts {
     int firstShift[3] = {};
     std::uint64_t trailingShifts[3] = {};
-    for (std::uint32_t m = slot.matching; m != 0; m &= m - 1) {
+};
+
+constexpr SlotShifts ShiftsOfMatching(const GroupShifts& shifts, std::uint32_t matching)
+{
+    SlotShifts slot;
+    for (std::uint32_t m = matching; m != 0; m &= m - 1) {
         const GroupShift& shift = shifts[static_cast<std::size_t>(std::countr_zero(m))];
-        firstShift[shift.kind] = shift.firstShift;
-        trailingShifts[shift.kind] |= shift.trailingBit;
+        slot.firstShift[shift.kind] = shift.firstShift;
+        slot.trailingShifts[shift.kind] |= shift.trailingBit;
     }
+    return slot;
+}
+
+// By item pattern code, for a slot of one item.
+constexpr std::array<SlotShifts, kItemPatternCodes> ShiftsByCode(const GroupShifts& shifts,
+                                                                 const std::array<std::uint32_t, kItemPatternCodes>& matches)
+{
+    std::array<SlotShifts, kItemPatternCodes> table{};
+    for (int code = 0; code < kItemPatternCodes; ++code)
+        table[code] = ShiftsOfMatching(shifts, matches[code]);
+    return table;
+}
+
+constexpr auto kArmShiftsByCode = ShiftsByCode(kArmShifts, kArmMatchesByCode);
+constexpr auto kEmblemShiftsByCode = ShiftsByCode(kEmblemShifts, kEmblemMatchesByCode);
+
+SlotShifts ShiftsOf(const PatternSlot& slot, const LayoutPattern& pattern)
+{
+    if (slot.itemCount == 2)
+        return ShiftsOfMatching(kArmPairShifts, slot.matching);
+    const int code = ItemPatternCode(pattern, slot.items[0]);
+    return slot.items[0] == ItemKind::Emblem ? kEmblemShiftsByCode[code] : kArmShiftsByCode[code];
+}
+
+// The counts a slot adds (`shifts`) to each count of `after`, into `sums`,
+// which starts empty. `after` holds nothing beyond first counts index
+// `afterLast`; returns the same bound for `sums`.
+int AddSlot(const SlotShifts& shifts, const CountSet& after, int afterLast, CountSet& sums)
+{
+    const int* const firstShift = shifts.firstShift;
+    const std::uint64_t* const trailingShifts = shifts.trailingShifts;
     // No sum leaves its range: a layout has kMaxFirstLines first and
     // kMaxTrailingLines trailing lines in all.
     int last = 0;
@@ -162,7 +187,7 @@ PatternClasses BuildPatternClasses(const LayoutPattern& pattern, JobKind job)
     classes.reachable[classes.slotCount][FirstCountsIndex(0, 0)] = std::uint64_t{1} << TrailingCountsBit(0, 0);
     int last = FirstCountsIndex(0, 0);
     for (int j = classes.slotCount - 1; j >= 0; --j)
-        last = AddSlot(classes.slots[j], classes.reachable[j + 1], last, classes.reachable[j]);
+        last = AddSlot(ShiftsOf(classes.slots[j], pattern), classes.reachable[j + 1], last, classes.reachable[j]);
     return classes;
 }
 
