@@ -169,9 +169,10 @@ ItemRerolls RerollsWith(const Scoring& s, const PotentialLayout& current, double
         gains[share] = ComputeDamageGain(scores[share], s.baselineScore);
         gainsOverCurrent[share] = ComputeDamageGain(scores[share], currentScore);
     }
-    rerolls.options.reserve(static_cast<std::size_t>(groups.count));
-    RerollOption option;
+    rerolls.options.resize(static_cast<std::size_t>(groups.count));
+    RerollOption* next = rerolls.options.data();
     const auto put = [&](int share, int g) {
+        RerollOption& option = *next++;
         const detail::LineCountIndices& c = indices[share];
         option.layout = current;
         for (int k = 0; k < rerolled.count; ++k)
@@ -180,7 +181,6 @@ ItemRerolls RerollsWith(const Scoring& s, const PotentialLayout& current, double
                              scores[share]};
         option.dDamageGain = gains[share];
         option.dGainOverCurrent = gainsOverCurrent[share];
-        rerolls.options.push_back(option);
     };
     for (int i = 0; i < shares.count;) {
         // Shares of equal rank: their groups together, latest first.
