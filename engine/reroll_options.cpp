@@ -118,19 +118,41 @@ const GroupShares& SharesOf(RerollItem item)
     }
 }
 
+// The player's lines, counted and scored once for every item's re-rolls.
+struct CurrentLines {
+    PotentialLayout layout{};
+    detail::LineCounts itemCounts[kItemCount]{};
+    detail::LineCounts counts{};
+    LayoutEvaluation evaluation{};
+};
+
+CurrentLines ReadCurrentLines(const Scoring& s, const PotentialLayout& layout)
+{
+    CurrentLines lines;
+    lines.layout = layout;
+    for (int item = 0; item < kItemCount; ++item) {
+        lines.itemCounts[item] = detail::ItemCountsOf(layout, static_cast<ItemKind>(item));
+        lines.counts = lines.counts + lines.itemCounts[item];
+    }
+    lines.evaluation = detail::EvaluateClass(s.tables, detail::IndicesOf(lines.counts));
+    return lines;
+}
+
 // Every legal line set of the item is a group of its own (for Zero the same
 // group on weapon and secondary), and the walk visits them in the groups'
 // order, so each option's counts are the current counts with the item's
 // group swapped. Each share is scored and ranked once; the options are
 // written once, in their final order.
-ItemRerolls RerollsWith(const Scoring& s, const PotentialLayout& current, double currentScore, RerollItem item)
+ItemRerolls RerollsWith(const Scoring& s, const CurrentLines& lines, RerollItem item)
 {
+    const PotentialLayout& current = lines.layout;
+    const double currentScore = lines.evaluation.dScore;
     const RerolledItems rerolled = ItemsOf(item);
     const detail::LineGroupTable& groups = detail::GroupsOf(rerolled.items[0]);
     const GroupShares& shares = SharesOf(item);
-    detail::LineCounts others = detail::CountsOf(current);
+    detail::LineCounts others = lines.counts;
     for (int i = 0; i < rerolled.count; ++i)
-        others = others - detail::ItemCountsOf(current, rerolled.items[i]);
+        others = others - lines.itemCounts[static_cast<int>(rerolled.items[i])];
     const int heldIgnore = detail::LineCountIndex(others.firstIgnore, others.trailingIgnore);
     const int heldBoss = detail::LineCountIndex(others.firstBoss, others.trailingBoss);
     const detail::FactorTables& t = s.tables;
@@ -232,7 +254,7 @@ ItemRerolls FindRerollOptions(const CalculationInputs& inputs, const LineValues&
 {
     Scoring s;
     FillScoring(inputs, values, s);
-    return RerollsWith(s, current, Evaluate(s, current).dScore, item);
+    return RerollsWith(s, ReadCurrentLines(s, current), item);
 }
 
 CurrentLinesComparison CompareCurrentLines(const CalculationInputs& inputs, const LineValues& values,
@@ -242,7 +264,8 @@ CurrentLinesComparison CompareCurrentLines(const CalculationInputs& inputs, cons
     FillScoring(inputs, values, s);
     CurrentLinesComparison c;
     c.current = current;
-    c.evaluation = Evaluate(s, current);
+    const CurrentLines lines = ReadCurrentLines(s, current);
+    c.evaluation = lines.evaluation;
     c.dDamageGain = ComputeDamageGain(c.evaluation.dScore, s.baselineScore);
     const double bestScore = Evaluate(s, best).dScore;
     c.dBestDamageGain = ComputeDamageGain(bestScore, s.baselineScore);
@@ -251,7 +274,7 @@ CurrentLinesComparison CompareCurrentLines(const CalculationInputs& inputs, cons
     const int itemCount = IsZeroJob(inputs.nJob) ? std::size(kZeroRerollItems) : std::size(kOtherJobRerollItems);
     c.rerolls.reserve(static_cast<std::size_t>(itemCount));
     for (int i = 0; i < itemCount; ++i)
-        c.rerolls.push_back(RerollsWith(s, current, c.evaluation.dScore, items[i]));
+        c.rerolls.push_back(RerollsWith(s, lines, items[i]));
     return c;
 }
 
