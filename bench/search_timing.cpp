@@ -77,7 +77,8 @@ Timing TimeRestrictedSearch(JobKind job, const LayoutPattern& pattern)
     });
 }
 
-// Every item's re-roll options for a current layout one line off the best.
+// All the re-roll options of every item for a current layout one line off
+// the best, as the comparison window asks for them: one CompareCurrentLines.
 Timing TimeComparison(JobKind job)
 {
     const PotentialLayout current = *ParseLayout("132/132/332");
@@ -117,10 +118,14 @@ void PrintRatio(const std::string& name, Timing timing, Timing yardstick)
                 timing.fastest / yardstick.fastest);
 }
 
-// Patterns a player keeps: the notation's example, one item, one line (the
+// Patterns a player keeps: nothing (the whole search), everything but one
+// item (a re-roll's best), the notation's example, one item, one line (the
 // most layouts left), and for Zero the weapon's first line.
-const char* const kOtherJobPatterns[] = {"13\?/\?\?\?/332", "131/\?\?\?/\?\?\?", "\?\?\?/\?\?\?/32\?", "\?1\?/\?\?\?/\?\?\?", "\?\?\?/\?3\?/\?\?\?"};
-const char* const kZeroPatterns[] = {"13\?/\?\?\?/332", "\?\?\?/\?\?\?/32\?", "1\?\?/\?\?\?/\?\?\?"};
+const char* const kOtherJobPatterns[] = {"\?\?\?/\?\?\?/\?\?\?", "\?\?\?/132/332", "132/132/\?\?\?",
+                                         "13\?/\?\?\?/332", "131/\?\?\?/\?\?\?", "\?\?\?/\?\?\?/32\?",
+                                         "\?1\?/\?\?\?/\?\?\?", "\?\?\?/\?3\?/\?\?\?"};
+const char* const kZeroPatterns[] = {"\?\?\?/\?\?\?/\?\?\?", "\?\?\?/\?\?\?/332", "132/132/\?\?\?",
+                                     "13\?/\?\?\?/332", "\?\?\?/\?\?\?/32\?", "1\?\?/\?\?\?/\?\?\?"};
 
 void Measure(const char* job, JobKind kind, const char* const* patterns, std::size_t patternCount)
 {
@@ -134,8 +139,8 @@ void Measure(const char* job, JobKind kind, const char* const* patterns, std::si
         ratios.emplace_back(prefix + "FindBestMatchingLayout[" + patterns[i] + "]/FindBestLayout", t);
     }
     const Timing comparison = TimeComparison(kind);
-    Print(prefix + "CompareCurrentLines", comparison);
-    ratios.emplace_back(prefix + "CompareCurrentLines/FindBestLayout", comparison);
+    Print(prefix + "AllRerollOptions(CompareCurrentLines)", comparison);
+    ratios.emplace_back(prefix + "AllRerollOptions(CompareCurrentLines)/FindBestLayout", comparison);
     for (const auto& [name, t] : ratios)
         PrintRatio(name, t, whole);
     const Timing swept = TimeSweep(kind);

@@ -20,11 +20,4 @@ double StackIgnoreDefense(double ignoreDefense, std::int32_t magnitude)
     return newIgnored * 100.0;
 }
 
-double ComputeDamageGain(double score, double baseline)
-{
-    double gain = score / baseline;
-    gain = gain - 1.0;
-    return gain * 100.0;
-}
-
 } // namespace tarvel

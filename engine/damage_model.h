@@ -19,8 +19,13 @@ double ComputeDamageScore(std::int32_t bossDamage, std::int32_t attackPercent, d
 double StackIgnoreDefense(double ignoreDefense, std::int32_t magnitude);
 
 // Percentage increase of `score` over `baseline`; unguarded, so a zero
-// baseline gives +infinity.
-double ComputeDamageGain(double score, double baseline);
+// baseline gives +infinity. Inline so that a caller's many gains overlap.
+inline double ComputeDamageGain(double score, double baseline)
+{
+    double gain = score / baseline;
+    gain = gain - 1.0;
+    return gain * 100.0;
+}
 
 // The parts of ComputeDamageScore, for callers that reuse them across many
 // scores: DamageScoreFromFactors(DefenseFactor(i, d), BossFactor(b),

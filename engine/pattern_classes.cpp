@@ -1,6 +1,8 @@
 #include "pattern_classes.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstddef>
 
 namespace tarvel::detail {
 
@@ -67,31 +69,89 @@ std::uint64_t Spread(std::uint64_t mask, std::uint64_t shifts)
     return spread;
 }
 
-// The counts `slot` adds to each count of `after`: the slot's groups taken by
-// their first line's kind, each kind's trailing counts as one set of shifts.
-CountSet AddSlot(const PatternSlot& slot, const CountSet& after)
+// Where a group moves counts in a CountSet when put on `copies` items: its
+// first line's kind (0-2), the first-counts shift and the trailing-counts bit.
+struct GroupShift {
+    int kind = 0;
+    int firstShift = 0;
+    std::uint64_t trailingBit = 0;
+};
+using GroupShifts = std::array<GroupShift, kMaxGroupCount>;
+
+constexpr GroupShifts ShiftsOfGroups(const LineGroupTable& groups, int copies)
 {
+    GroupShifts shifts{};
+    for (int g = 0; g < groups.count; ++g) {
+        const LineCounts c = groups.groups[g].counts.Times(copies);
+        shifts[g] = {static_cast<int>(groups.groups[g].kinds[0]) - 1, FirstCountsIndex(c.firstBoss, c.firstIgnore),
+                     std::uint64_t{1} << TrailingCountsBit(c.trailingBoss, c.trailingIgnore)};
+    }
+    return shifts;
+}
+
+constexpr GroupShifts kArmShifts = ShiftsOfGroups(kArmGroups, 1);
+constexpr GroupShifts kArmPairShifts = ShiftsOfGroups(kArmGroups, 2);
+constexpr GroupShifts kEmblemShifts = ShiftsOfGroups(kEmblemGroups, 1);
+
+// What a slot adds, by its groups' first line's kind (0-2): the first-counts
+// shift and the trailing counts as one set of shifts (none: no such group).
+struct SlotShifts {
     int firstShift[3] = {};
     std::uint64_t trailingShifts[3] = {};
-    for (std::uint32_t m = slot.matching; m != 0; m &= m - 1) {
-        const LineGroup& group = slot.groups->groups[std::countr_zero(m)];
-        const LineCounts c = group.counts.Times(slot.itemCount);
-        const int kind = static_cast<int>(group.kinds[0]) - 1;
-        firstShift[kind] = FirstCountsIndex(c.firstBoss, c.firstIgnore);
-        trailingShifts[kind] |= std::uint64_t{1} << TrailingCountsBit(c.trailingBoss, c.trailingIgnore);
+};
+
+constexpr SlotShifts ShiftsOfMatching(const GroupShifts& shifts, std::uint32_t matching)
+{
+    SlotShifts slot;
+    for (std::uint32_t m = matching; m != 0; m &= m - 1) {
+        const GroupShift& shift = shifts[static_cast<std::size_t>(std::countr_zero(m))];
+        slot.firstShift[shift.kind] = shift.firstShift;
+        slot.trailingShifts[shift.kind] |= shift.trailingBit;
     }
-    CountSet sums{};
+    return slot;
+}
+
+// By item pattern code, for a slot of one item.
+constexpr std::array<SlotShifts, kItemPatternCodes> ShiftsByCode(const GroupShifts& shifts,
+                                                                 const std::array<std::uint32_t, kItemPatternCodes>& matches)
+{
+    std::array<SlotShifts, kItemPatternCodes> table{};
+    for (int code = 0; code < kItemPatternCodes; ++code)
+        table[code] = ShiftsOfMatching(shifts, matches[code]);
+    return table;
+}
+
+constexpr auto kArmShiftsByCode = ShiftsByCode(kArmShifts, kArmMatchesByCode);
+constexpr auto kEmblemShiftsByCode = ShiftsByCode(kEmblemShifts, kEmblemMatchesByCode);
+
+SlotShifts ShiftsOf(const PatternSlot& slot, const LayoutPattern& pattern)
+{
+    if (slot.itemCount == 2)
+        return ShiftsOfMatching(kArmPairShifts, slot.matching);
+    const int code = ItemPatternCode(pattern, slot.items[0]);
+    return slot.items[0] == ItemKind::Emblem ? kEmblemShiftsByCode[code] : kArmShiftsByCode[code];
+}
+
+// The counts a slot adds (`shifts`) to each count of `after`, into `sums`,
+// which starts empty. `after` holds nothing beyond first counts index
+// `afterLast`; returns the same bound for `sums`.
+int AddSlot(const SlotShifts& shifts, const CountSet& after, int afterLast, CountSet& sums)
+{
+    const int* const firstShift = shifts.firstShift;
+    const std::uint64_t* const trailingShifts = shifts.trailingShifts;
     // No sum leaves its range: a layout has kMaxFirstLines first and
     // kMaxTrailingLines trailing lines in all.
-    for (int first = 0; first < static_cast<int>(after.size()); ++first) {
-        if (after[first] == 0)
+    int last = 0;
+    for (int kind = 0; kind < 3; ++kind) {
+        if (trailingShifts[kind] == 0)
             continue;
-        for (int kind = 0; kind < 3; ++kind) {
-            if (trailingShifts[kind] != 0)
+        for (int first = 0; first <= afterLast; ++first) {
+            if (after[first] != 0)
                 sums[first + firstShift[kind]] |= Spread(after[first], trailingShifts[kind]);
         }
+        last = std::max(last, afterLast + firstShift[kind]);
     }
-    return sums;
+    return last;
 }
 
 bool Holds(const CountSet& set, const LineCounts& c)
@@ -125,8 +185,9 @@ PatternClasses BuildPatternClasses(const LayoutPattern& pattern, JobKind job)
     }
     classes.slots[classes.slotCount++] = SlotOf(pattern, ItemKind::Emblem, ItemKind::Emblem, 1);
     classes.reachable[classes.slotCount][FirstCountsIndex(0, 0)] = std::uint64_t{1} << TrailingCountsBit(0, 0);
+    int last = FirstCountsIndex(0, 0);
     for (int j = classes.slotCount - 1; j >= 0; --j)
-        classes.reachable[j] = AddSlot(classes.slots[j], classes.reachable[j + 1]);
+        last = AddSlot(ShiftsOf(classes.slots[j], pattern), classes.reachable[j + 1], last, classes.reachable[j]);
     return classes;
 }
 

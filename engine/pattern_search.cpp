@@ -5,6 +5,7 @@
 #include "score_rank.h"
 
 #include <bit>
+#include <cmath>
 
 namespace tarvel {
 
@@ -32,7 +33,6 @@ std::optional<CalculationResult> FindBestMatchingLayout(const CalculationInputs&
     const detail::PatternClasses classes = detail::BuildPatternClasses(pattern, inputs.nJob);
     if (classes.Empty())
         return std::nullopt;
-
     detail::FactorTables t;
     detail::FillFactorTables(inputs, values, t);
     // Every reachable count, first boss and ignore-defense counts by row and
@@ -54,6 +54,11 @@ std::optional<CalculationResult> FindBestMatchingLayout(const CalculationInputs&
         return DamageScoreFromFactors(t.defenseFactor[c.ignoreDefense], t.bossFactor[c.boss], t.attackFactor[c.attack]);
     };
     double bestScore = scoreOf(countsOf(bestFirst, bestBit));
+    // A raw score below this neither outranks nor ties the best: below a
+    // best of 0 (or -0) a raw score is raised to a tie, and nothing is
+    // below a NaN.
+    const auto plainlyBelow = [](double best) { return best != 0.0 ? best : -HUGE_VAL; };
+    double below = plainlyBelow(bestScore);
     PotentialLayout bestLayout{}; // found when a tie needs it
     bool bestLayoutFound = false;
 
@@ -71,18 +76,20 @@ std::optional<CalculationResult> FindBestMatchingLayout(const CalculationInputs&
             const detail::TrailingCounts& trailing = detail::kTrailingCountsOfBit[static_cast<std::size_t>(bit)];
             const double raw = RawScoreFromFactors(defense[trailing.ignoreDefense], boss[trailing.boss],
                                                    attack[trailing.attack]);
+            if (raw < below)
+                continue;
             // As in FindBestLayout, raw scores below 0 rank as the 0 they are
             // raised to.
             if (Outranks(raw, bestScore)) {
                 bestScore = ScoreFromRaw(raw);
+                below = plainlyBelow(bestScore);
                 bestFirst = first;
                 bestBit = bit;
                 bestLayoutFound = false;
                 continue;
             }
-            // A tie needs a closer look, rarely: only when the raw score is
-            // not plainly below the best.
-            if ((raw < bestScore && bestScore != 0.0) || !ScoresTie(ScoreFromRaw(raw), bestScore))
+            // A tie needs a closer look, rarely.
+            if (!ScoresTie(ScoreFromRaw(raw), bestScore))
                 continue;
             if (!bestLayoutFound) {
                 bestLayout = detail::LastMatchingLayout(classes, countsOf(bestFirst, bestBit));
@@ -91,6 +98,7 @@ std::optional<CalculationResult> FindBestMatchingLayout(const CalculationInputs&
             const PotentialLayout layout = detail::LastMatchingLayout(classes, countsOf(first, bit));
             if (bestLayout < layout) {
                 bestScore = ScoreFromRaw(raw); // its own bits: equal scores may be 0 and -0, or two NaNs
+                below = plainlyBelow(bestScore);
                 bestFirst = first;
                 bestBit = bit;
                 bestLayout = layout;

@@ -4,13 +4,24 @@
 #include "line_groups.h"
 #include "score_rank.h"
 
+#include <array>
+#include <cstdint>
+#include <iterator>
+
 namespace tarvel {
+
+namespace {
+
+constexpr RerollItem kZeroRerollItems[] = {RerollItem::WeaponAndSecondary, RerollItem::Emblem};
+constexpr RerollItem kOtherJobRerollItems[] = {RerollItem::Weapon, RerollItem::Secondary, RerollItem::Emblem};
+
+} // namespace
 
 std::vector<RerollItem> RerollItemsFor(JobKind job)
 {
     if (IsZeroJob(job))
-        return {RerollItem::WeaponAndSecondary, RerollItem::Emblem};
-    return {RerollItem::Weapon, RerollItem::Secondary, RerollItem::Emblem};
+        return {std::begin(kZeroRerollItems), std::end(kZeroRerollItems)};
+    return {std::begin(kOtherJobRerollItems), std::end(kOtherJobRerollItems)};
 }
 
 namespace {
@@ -42,50 +53,185 @@ struct Scoring {
     double baselineScore = 0.0;
 };
 
+// An item's groups by their line counts: groups with the same counts give
+// options with the same totals and score. Each set of equal counts ("a
+// share") lists its groups latest first, and the shares are listed by their
+// latest group, latest first: reverse visiting order. With it, where a
+// share's lines move a class's ignore-defense and boss figures in tables
+// indexed by LineCountIndex when put on `copies` items (indices of a sum of
+// counts are sums of indices, and the attack lines are the rest).
+struct GroupShares {
+    int count = 0;
+    std::array<int, detail::kMaxGroupCount + 1> start{}; // share i: members[start[i]] .. members[start[i + 1]]
+    std::array<int, detail::kMaxGroupCount> members{};
+    std::array<std::uint8_t, detail::kMaxGroupCount> ignoreShift{};
+    std::array<std::uint8_t, detail::kMaxGroupCount> bossShift{};
+};
+
+constexpr GroupShares SharesOf(const detail::LineGroupTable& groups, int copies)
+{
+    GroupShares shares;
+    int shareOf[detail::kMaxGroupCount]{};
+    for (int g = groups.count - 1; g >= 0; --g) {
+        shareOf[g] = -1;
+        for (int h = groups.count - 1; h > g; --h) {
+            const detail::LineCounts d = groups.groups[h].counts - groups.groups[g].counts;
+            if (d.firstBoss == 0 && d.firstIgnore == 0 && d.trailingBoss == 0 && d.trailingIgnore == 0) {
+                shareOf[g] = shareOf[h];
+                break;
+            }
+        }
+        if (shareOf[g] < 0) {
+            shareOf[g] = shares.count;
+            const detail::LineCounts c = groups.groups[g].counts.Times(copies);
+            shares.ignoreShift[shares.count] = detail::LineCountIndex(c.firstIgnore, c.trailingIgnore);
+            shares.bossShift[shares.count] = detail::LineCountIndex(c.firstBoss, c.trailingBoss);
+            ++shares.count;
+        }
+    }
+    int next = 0;
+    for (int share = 0; share < shares.count; ++share) {
+        shares.start[share] = next;
+        for (int g = groups.count - 1; g >= 0; --g) {
+            if (shareOf[g] == share)
+                shares.members[next++] = g;
+        }
+    }
+    shares.start[shares.count] = next;
+    return shares;
+}
+
+constexpr GroupShares kArmShares = SharesOf(detail::kArmGroups, 1);
+constexpr GroupShares kArmPairShares = SharesOf(detail::kArmGroups, 2);
+constexpr GroupShares kEmblemShares = SharesOf(detail::kEmblemGroups, 1);
+constexpr std::uint8_t kAllLines = detail::LineCountIndex(detail::kMaxFirstLines, detail::kMaxTrailingLines);
+
+const GroupShares& SharesOf(RerollItem item)
+{
+    switch (item) {
+    case RerollItem::Emblem:
+        return kEmblemShares;
+    case RerollItem::WeaponAndSecondary:
+        return kArmPairShares;
+    default:
+        return kArmShares;
+    }
+}
+
+// The player's lines, counted and scored once for every item's re-rolls.
+struct CurrentLines {
+    PotentialLayout layout{};
+    detail::LineCounts itemCounts[kItemCount]{};
+    detail::LineCounts counts{};
+    LayoutEvaluation evaluation{};
+};
+
+CurrentLines ReadCurrentLines(const Scoring& s, const PotentialLayout& layout)
+{
+    CurrentLines lines;
+    lines.layout = layout;
+    for (int item = 0; item < kItemCount; ++item) {
+        lines.itemCounts[item] = detail::ItemCountsOf(layout, static_cast<ItemKind>(item));
+        lines.counts = lines.counts + lines.itemCounts[item];
+    }
+    lines.evaluation = detail::EvaluateClass(s.tables, detail::IndicesOf(lines.counts));
+    return lines;
+}
+
 // Every legal line set of the item is a group of its own (for Zero the same
 // group on weapon and secondary), and the walk visits them in the groups'
 // order, so each option's counts are the current counts with the item's
-// group swapped.
-ItemRerolls RerollsWith(const Scoring& s, const PotentialLayout& current, double currentScore, RerollItem item)
+// group swapped. Each share is scored and ranked once; the options are
+// written once, in their final order.
+ItemRerolls RerollsWith(const Scoring& s, const CurrentLines& lines, RerollItem item)
 {
+    const PotentialLayout& current = lines.layout;
+    const double currentScore = lines.evaluation.dScore;
     const RerolledItems rerolled = ItemsOf(item);
     const detail::LineGroupTable& groups = detail::GroupsOf(rerolled.items[0]);
-    detail::LineCounts others = detail::CountsOf(current);
+    const GroupShares& shares = SharesOf(item);
+    detail::LineCounts others = lines.counts;
     for (int i = 0; i < rerolled.count; ++i)
-        others = others - detail::ItemCountsOf(current, rerolled.items[i]);
+        others = others - lines.itemCounts[static_cast<int>(rerolled.items[i])];
+    const int heldIgnore = detail::LineCountIndex(others.firstIgnore, others.trailingIgnore);
+    const int heldBoss = detail::LineCountIndex(others.firstBoss, others.trailingBoss);
+    const detail::FactorTables& t = s.tables;
 
-    // Ranks in reverse visiting order, each option inserted into the order
-    // behind every option it does not outrank: best first, and equal scores
-    // in reverse visiting order. Later groups tend to score higher, so most
+    // Shares ranked in reverse visiting order of their latest groups, each
+    // inserted behind every share it does not outrank: best first, and equal
+    // scores in that order. Later groups tend to score higher, so most
     // insertions stop at once.
-    LayoutEvaluation evaluations[detail::kMaxGroupCount];
+    detail::LineCountIndices indices[detail::kMaxGroupCount];
+    double scores[detail::kMaxGroupCount];
     std::uint64_t keys[detail::kMaxGroupCount];
     int order[detail::kMaxGroupCount];
     const std::uint64_t currentKey = ScoreRankKey(currentScore);
     ItemRerolls rerolls;
     rerolls.item = item;
-    for (int g = groups.count - 1, inserted = 0; g >= 0; --g, ++inserted) {
-        evaluations[g] =
-            detail::EvaluateClass(s.tables, detail::IndicesOf(others + groups.groups[g].counts.Times(rerolled.count)));
-        keys[g] = ScoreRankKey(evaluations[g].dScore);
-        if (keys[g] > currentKey)
-            ++rerolls.nCurrentRank;
-        int at = inserted;
-        for (; at > 0 && keys[order[at - 1]] < keys[g]; --at)
+    for (int share = 0; share < shares.count; ++share) {
+        const int ignore = heldIgnore + shares.ignoreShift[share];
+        const int boss = heldBoss + shares.bossShift[share];
+        const detail::LineCountIndices c{static_cast<std::uint8_t>(ignore), static_cast<std::uint8_t>(boss),
+                                         static_cast<std::uint8_t>(kAllLines - ignore - boss)};
+        indices[share] = c;
+        scores[share] = DamageScoreFromFactors(t.defenseFactor[c.ignoreDefense], t.bossFactor[c.boss],
+                                               t.attackFactor[c.attack]);
+        keys[share] = ScoreRankKey(scores[share]);
+        if (keys[share] > currentKey)
+            rerolls.nCurrentRank += shares.start[share + 1] - shares.start[share];
+        int at = share;
+        for (; at > 0 && keys[order[at - 1]] < keys[share]; --at)
             order[at] = order[at - 1];
-        order[at] = g;
+        order[at] = share;
     }
-    rerolls.options.reserve(static_cast<std::size_t>(groups.count));
-    for (int i = 0; i < groups.count; ++i) {
-        const int g = order[i];
-        RerollOption option;
+
+    double gains[detail::kMaxGroupCount];
+    double gainsOverCurrent[detail::kMaxGroupCount];
+    for (int share = 0; share < shares.count; ++share) {
+        gains[share] = ComputeDamageGain(scores[share], s.baselineScore);
+        gainsOverCurrent[share] = ComputeDamageGain(scores[share], currentScore);
+    }
+    rerolls.options.resize(static_cast<std::size_t>(groups.count));
+    RerollOption* next = rerolls.options.data();
+    const auto put = [&](int share, int g) {
+        RerollOption& option = *next++;
+        const detail::LineCountIndices& c = indices[share];
         option.layout = current;
         for (int k = 0; k < rerolled.count; ++k)
             detail::PutGroup(option.layout, rerolled.items[k], groups.groups[g]);
-        option.evaluation = evaluations[g];
-        option.dDamageGain = ComputeDamageGain(option.evaluation.dScore, s.baselineScore);
-        option.dGainOverCurrent = ComputeDamageGain(option.evaluation.dScore, currentScore);
-        rerolls.options.push_back(option);
+        option.evaluation = {t.bossTotal[c.boss], t.attackTotal[c.attack], t.ignoreDefense[c.ignoreDefense],
+                             scores[share]};
+        option.dDamageGain = gains[share];
+        option.dGainOverCurrent = gainsOverCurrent[share];
+    };
+    for (int i = 0; i < shares.count;) {
+        // Shares of equal rank: their groups together, latest first.
+        int end = i + 1;
+        while (end < shares.count && keys[order[end]] == keys[order[i]])
+            ++end;
+        if (end == i + 1) {
+            const int share = order[i];
+            for (int m = shares.start[share]; m < shares.start[share + 1]; ++m)
+                put(share, shares.members[m]);
+        } else {
+            int tied[detail::kMaxGroupCount];
+            int tiedShare[detail::kMaxGroupCount];
+            int n = 0;
+            for (int j = i; j < end; ++j) {
+                for (int m = shares.start[order[j]]; m < shares.start[order[j] + 1]; ++m) {
+                    int at = n++;
+                    for (; at > 0 && tied[at - 1] < shares.members[m]; --at) {
+                        tied[at] = tied[at - 1];
+                        tiedShare[at] = tiedShare[at - 1];
+                    }
+                    tied[at] = shares.members[m];
+                    tiedShare[at] = order[j];
+                }
+            }
+            for (int k = 0; k < n; ++k)
+                put(tiedShare[k], tied[k]);
+        }
+        i = end;
     }
     return rerolls;
 }
@@ -108,7 +254,7 @@ ItemRerolls FindRerollOptions(const CalculationInputs& inputs, const LineValues&
 {
     Scoring s;
     FillScoring(inputs, values, s);
-    return RerollsWith(s, current, Evaluate(s, current).dScore, item);
+    return RerollsWith(s, ReadCurrentLines(s, current), item);
 }
 
 CurrentLinesComparison CompareCurrentLines(const CalculationInputs& inputs, const LineValues& values,
@@ -118,15 +264,17 @@ CurrentLinesComparison CompareCurrentLines(const CalculationInputs& inputs, cons
     FillScoring(inputs, values, s);
     CurrentLinesComparison c;
     c.current = current;
-    c.evaluation = Evaluate(s, current);
+    const CurrentLines lines = ReadCurrentLines(s, current);
+    c.evaluation = lines.evaluation;
     c.dDamageGain = ComputeDamageGain(c.evaluation.dScore, s.baselineScore);
     const double bestScore = Evaluate(s, best).dScore;
     c.dBestDamageGain = ComputeDamageGain(bestScore, s.baselineScore);
     c.dBestOverCurrent = ComputeDamageGain(bestScore, c.evaluation.dScore);
-    const std::vector<RerollItem> items = RerollItemsFor(inputs.nJob);
-    c.rerolls.reserve(items.size());
-    for (const RerollItem item : items)
-        c.rerolls.push_back(RerollsWith(s, current, c.evaluation.dScore, item));
+    const RerollItem* const items = IsZeroJob(inputs.nJob) ? kZeroRerollItems : kOtherJobRerollItems;
+    const int itemCount = IsZeroJob(inputs.nJob) ? std::size(kZeroRerollItems) : std::size(kOtherJobRerollItems);
+    c.rerolls.reserve(static_cast<std::size_t>(itemCount));
+    for (int i = 0; i < itemCount; ++i)
+        c.rerolls.push_back(RerollsWith(s, lines, items[i]));
     return c;
 }
 
