@@ -14,6 +14,8 @@ namespace {
 
 constexpr RerollItem kZeroRerollItems[] = {RerollItem::WeaponAndSecondary, RerollItem::Emblem};
 constexpr RerollItem kOtherJobRerollItems[] = {RerollItem::Weapon, RerollItem::Secondary, RerollItem::Emblem};
+static_assert(kMaxRerollOptions == detail::kMaxGroupCount);
+static_assert(kMaxRerollItems == std::size(kOtherJobRerollItems) && std::size(kZeroRerollItems) <= kMaxRerollItems);
 
 } // namespace
 
@@ -142,8 +144,8 @@ CurrentLines ReadCurrentLines(const Scoring& s, const PotentialLayout& layout)
 // group on weapon and secondary), and the walk visits them in the groups'
 // order, so each option's counts are the current counts with the item's
 // group swapped. Each share is scored and ranked once; the options are
-// written once, in their final order.
-ItemRerolls RerollsWith(const Scoring& s, const CurrentLines& lines, RerollItem item)
+// written once, in their final order, into `rerolls`, which starts empty.
+void RerollsWith(const Scoring& s, const CurrentLines& lines, RerollItem item, ItemRerolls& rerolls)
 {
     const PotentialLayout& current = lines.layout;
     const double currentScore = lines.evaluation.dScore;
@@ -163,10 +165,9 @@ ItemRerolls RerollsWith(const Scoring& s, const CurrentLines& lines, RerollItem 
     // insertions stop at once.
     detail::LineCountIndices indices[detail::kMaxGroupCount];
     double scores[detail::kMaxGroupCount];
-    std::uint64_t keys[detail::kMaxGroupCount];
+    std::uint64_t rankedKeys[detail::kMaxGroupCount]; // rankedKeys[i]: the key of share order[i]
     int order[detail::kMaxGroupCount];
     const std::uint64_t currentKey = ScoreRankKey(currentScore);
-    ItemRerolls rerolls;
     rerolls.item = item;
     for (int share = 0; share < shares.count; ++share) {
         const int ignore = heldIgnore + shares.ignoreShift[share];
@@ -176,12 +177,15 @@ ItemRerolls RerollsWith(const Scoring& s, const CurrentLines& lines, RerollItem 
         indices[share] = c;
         scores[share] = DamageScoreFromFactors(t.defenseFactor[c.ignoreDefense], t.bossFactor[c.boss],
                                                t.attackFactor[c.attack]);
-        keys[share] = ScoreRankKey(scores[share]);
-        if (keys[share] > currentKey)
+        const std::uint64_t key = ScoreRankKey(scores[share]);
+        if (key > currentKey)
             rerolls.nCurrentRank += shares.start[share + 1] - shares.start[share];
         int at = share;
-        for (; at > 0 && keys[order[at - 1]] < keys[share]; --at)
+        for (; at > 0 && rankedKeys[at - 1] < key; --at) {
+            rankedKeys[at] = rankedKeys[at - 1];
             order[at] = order[at - 1];
+        }
+        rankedKeys[at] = key;
         order[at] = share;
     }
 
@@ -191,23 +195,21 @@ ItemRerolls RerollsWith(const Scoring& s, const CurrentLines& lines, RerollItem 
         gains[share] = ComputeDamageGain(scores[share], s.baselineScore);
         gainsOverCurrent[share] = ComputeDamageGain(scores[share], currentScore);
     }
-    rerolls.options.resize(static_cast<std::size_t>(groups.count));
-    RerollOption* next = rerolls.options.data();
     const auto put = [&](int share, int g) {
-        RerollOption& option = *next++;
         const detail::LineCountIndices& c = indices[share];
-        option.layout = current;
+        PotentialLayout layout = current;
         for (int k = 0; k < rerolled.count; ++k)
-            detail::PutGroup(option.layout, rerolled.items[k], groups.groups[g]);
-        option.evaluation = {t.bossTotal[c.boss], t.attackTotal[c.attack], t.ignoreDefense[c.ignoreDefense],
-                             scores[share]};
-        option.dDamageGain = gains[share];
-        option.dGainOverCurrent = gainsOverCurrent[share];
+            detail::PutGroup(layout, rerolled.items[k], groups.groups[g]);
+        rerolls.options.emplace_back(
+            layout,
+            LayoutEvaluation{t.bossTotal[c.boss], t.attackTotal[c.attack], t.ignoreDefense[c.ignoreDefense],
+                             scores[share]},
+            gains[share], gainsOverCurrent[share]);
     };
     for (int i = 0; i < shares.count;) {
         // Shares of equal rank: their groups together, latest first.
         int end = i + 1;
-        while (end < shares.count && keys[order[end]] == keys[order[i]])
+        while (end < shares.count && rankedKeys[end] == rankedKeys[i])
             ++end;
         if (end == i + 1) {
             const int share = order[i];
@@ -233,7 +235,6 @@ ItemRerolls RerollsWith(const Scoring& s, const CurrentLines& lines, RerollItem 
         }
         i = end;
     }
-    return rerolls;
 }
 
 void FillScoring(const CalculationInputs& inputs, const LineValues& values, Scoring& s)
@@ -254,7 +255,9 @@ ItemRerolls FindRerollOptions(const CalculationInputs& inputs, const LineValues&
 {
     Scoring s;
     FillScoring(inputs, values, s);
-    return RerollsWith(s, ReadCurrentLines(s, current), item);
+    ItemRerolls rerolls;
+    RerollsWith(s, ReadCurrentLines(s, current), item, rerolls);
+    return rerolls;
 }
 
 CurrentLinesComparison CompareCurrentLines(const CalculationInputs& inputs, const LineValues& values,
@@ -272,9 +275,8 @@ CurrentLinesComparison CompareCurrentLines(const CalculationInputs& inputs, cons
     c.dBestOverCurrent = ComputeDamageGain(bestScore, c.evaluation.dScore);
     const RerollItem* const items = IsZeroJob(inputs.nJob) ? kZeroRerollItems : kOtherJobRerollItems;
     const int itemCount = IsZeroJob(inputs.nJob) ? std::size(kZeroRerollItems) : std::size(kOtherJobRerollItems);
-    c.rerolls.reserve(static_cast<std::size_t>(itemCount));
     for (int i = 0; i < itemCount; ++i)
-        c.rerolls.push_back(RerollsWith(s, lines, items[i]));
+        RerollsWith(s, lines, items[i], c.rerolls.emplace_back());
     return c;
 }
 
