@@ -163,21 +163,29 @@ void RerollsWith(const Scoring& s, const CurrentLines& lines, RerollItem item, I
     // inserted behind every share it does not outrank: best first, and equal
     // scores in that order. Later groups tend to score higher, so most
     // insertions stop at once.
-    detail::LineCountIndices indices[detail::kMaxGroupCount];
-    double scores[detail::kMaxGroupCount];
+    // What every option of a share shows but its lines.
+    struct ShareFigures {
+        LayoutEvaluation evaluation;
+        double dDamageGain;
+        double dGainOverCurrent;
+    };
+    ShareFigures figures[detail::kMaxGroupCount];
     std::uint64_t rankedKeys[detail::kMaxGroupCount]; // rankedKeys[i]: the key of share order[i]
     int order[detail::kMaxGroupCount];
     const std::uint64_t currentKey = ScoreRankKey(currentScore);
+    bool anyTie = false; // two shares of equal rank
     rerolls.item = item;
     for (int share = 0; share < shares.count; ++share) {
         const int ignore = heldIgnore + shares.ignoreShift[share];
         const int boss = heldBoss + shares.bossShift[share];
         const detail::LineCountIndices c{static_cast<std::uint8_t>(ignore), static_cast<std::uint8_t>(boss),
                                          static_cast<std::uint8_t>(kAllLines - ignore - boss)};
-        indices[share] = c;
-        scores[share] = DamageScoreFromFactors(t.defenseFactor[c.ignoreDefense], t.bossFactor[c.boss],
-                                               t.attackFactor[c.attack]);
-        const std::uint64_t key = ScoreRankKey(scores[share]);
+        const double score = DamageScoreFromFactors(t.defenseFactor[c.ignoreDefense], t.bossFactor[c.boss],
+                                                    t.attackFactor[c.attack]);
+        figures[share] = {{t.bossTotal[c.boss], t.attackTotal[c.attack], t.ignoreDefense[c.ignoreDefense], score},
+                          ComputeDamageGain(score, s.baselineScore),
+                          ComputeDamageGain(score, currentScore)};
+        const std::uint64_t key = ScoreRankKey(score);
         if (key > currentKey)
             rerolls.nCurrentRank += shares.start[share + 1] - shares.start[share];
         int at = share;
@@ -185,27 +193,25 @@ void RerollsWith(const Scoring& s, const CurrentLines& lines, RerollItem item, I
             rankedKeys[at] = rankedKeys[at - 1];
             order[at] = order[at - 1];
         }
+        anyTie = anyTie || (at > 0 && rankedKeys[at - 1] == key); // equal keys end up adjacent
         rankedKeys[at] = key;
         order[at] = share;
     }
 
-    double gains[detail::kMaxGroupCount];
-    double gainsOverCurrent[detail::kMaxGroupCount];
-    for (int share = 0; share < shares.count; ++share) {
-        gains[share] = ComputeDamageGain(scores[share], s.baselineScore);
-        gainsOverCurrent[share] = ComputeDamageGain(scores[share], currentScore);
-    }
     const auto put = [&](int share, int g) {
-        const detail::LineCountIndices& c = indices[share];
-        PotentialLayout layout = current;
+        const ShareFigures& f = figures[share];
+        RerollOption& option = rerolls.options.emplace_back(current, f.evaluation, f.dDamageGain, f.dGainOverCurrent);
         for (int k = 0; k < rerolled.count; ++k)
-            detail::PutGroup(layout, rerolled.items[k], groups.groups[g]);
-        rerolls.options.emplace_back(
-            layout,
-            LayoutEvaluation{t.bossTotal[c.boss], t.attackTotal[c.attack], t.ignoreDefense[c.ignoreDefense],
-                             scores[share]},
-            gains[share], gainsOverCurrent[share]);
+            detail::PutGroup(option.layout, rerolled.items[k], groups.groups[g]);
     };
+    if (!anyTie) {
+        for (int i = 0; i < shares.count; ++i) {
+            const int share = order[i];
+            for (int m = shares.start[share]; m < shares.start[share + 1]; ++m)
+                put(share, shares.members[m]);
+        }
+        return;
+    }
     for (int i = 0; i < shares.count;) {
         // Shares of equal rank: their groups together, latest first.
         int end = i + 1;
