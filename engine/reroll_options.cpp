@@ -159,10 +159,6 @@ void RerollsWith(const Scoring& s, const CurrentLines& lines, RerollItem item, I
     const int heldBoss = detail::LineCountIndex(others.firstBoss, others.trailingBoss);
     const detail::FactorTables& t = s.tables;
 
-    // Shares ranked in reverse visiting order of their latest groups, each
-    // inserted behind every share it does not outrank: best first, and equal
-    // scores in that order. Later groups tend to score higher, so most
-    // insertions stop at once.
     // What every option of a share shows but its lines.
     struct ShareFigures {
         LayoutEvaluation evaluation;
@@ -170,6 +166,10 @@ void RerollsWith(const Scoring& s, const CurrentLines& lines, RerollItem item, I
         double dGainOverCurrent;
     };
     ShareFigures figures[detail::kMaxGroupCount];
+    // Shares ranked in reverse visiting order of their latest groups, each
+    // inserted behind every share it does not outrank: best first, and equal
+    // scores in that order. Later groups tend to score higher, so most
+    // insertions stop at once.
     std::uint64_t rankedKeys[detail::kMaxGroupCount]; // rankedKeys[i]: the key of share order[i]
     int order[detail::kMaxGroupCount];
     const std::uint64_t currentKey = ScoreRankKey(currentScore);
