@@ -122,12 +122,28 @@ constexpr std::array<SlotShifts, kItemPatternCodes> ShiftsByCode(const GroupShif
 }
 
 constexpr auto kArmShiftsByCode = ShiftsByCode(kArmShifts, kArmMatchesByCode);
+constexpr auto kArmPairShiftsByCode = ShiftsByCode(kArmPairShifts, kArmMatchesByCode);
 constexpr auto kEmblemShiftsByCode = ShiftsByCode(kEmblemShifts, kEmblemMatchesByCode);
+
+// The entries of two items that carry the same group as one item's: each
+// entry fixed on either item. Only when no entry is fixed differently on the
+// two, that is when some group matches both.
+int PairPatternCode(const LayoutPattern& pattern, ItemKind first, ItemKind second)
+{
+    int code = 0;
+    for (int position = kLinesPerItem - 1; position >= 0; --position) {
+        const auto& entry = pattern[LayoutIndex(first, position)];
+        const auto& other = pattern[LayoutIndex(second, position)];
+        code = code * 4 + (entry ? static_cast<int>(*entry) : other ? static_cast<int>(*other) : 0);
+    }
+    return code;
+}
 
 SlotShifts ShiftsOf(const PatternSlot& slot, const LayoutPattern& pattern)
 {
     if (slot.itemCount == 2)
-        return ShiftsOfMatching(kArmPairShifts, slot.matching);
+        return slot.matching == 0 ? SlotShifts{}
+                                  : kArmPairShiftsByCode[PairPatternCode(pattern, slot.items[0], slot.items[1])];
     const int code = ItemPatternCode(pattern, slot.items[0]);
     return slot.items[0] == ItemKind::Emblem ? kEmblemShiftsByCode[code] : kArmShiftsByCode[code];
 }
