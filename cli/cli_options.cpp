@@ -30,6 +30,17 @@ void StoreValue(CliOptions& options, const ValueOption& option, std::string_view
         // Its legality depends on the job: read after every other option.
         options.evaluatedLayout = CheckLayoutText(option.name, text, options.inputs.nJob);
         return;
+    case ValueKind::Pattern:
+        options.keptPattern = CheckPatternText(option.name, text, options.inputs.nJob);
+        return;
+    case ValueKind::CurrentLayout:
+        options.currentLayout = CheckCurrentLayoutText(option.name, text, options.inputs.nJob);
+        return;
+    case ValueKind::DefenseRange: {
+        const DefenseRangeValue range = CheckDefenseRange(option.name, text);
+        options.sweepDefense = CliOptions::DefenseRange{range.nFrom, range.nTo, range.nStep};
+        return;
+    }
     }
 }
 
@@ -40,8 +51,8 @@ void KeepEarliest(std::optional<ArgumentFault>& kept, ArgumentFault fault)
 }
 
 // Stores every value that passes its check and gives the fault of the
-// earliest argument among `fault` and the refused values. The layout is
-// checked last, against the job wherever --job stands; a refused --job
+// earliest argument among `fault` and the refused values. Layouts and
+// patterns are checked last, against the job wherever --job stands; a refused --job
 // leaves the default job, whose rules every job shares.
 std::optional<ArgumentFault> StoreValues(CliOptions& options, const std::vector<OptionUse>& uses,
                                          std::optional<ArgumentFault> fault)
@@ -49,7 +60,7 @@ std::optional<ArgumentFault> StoreValues(CliOptions& options, const std::vector<
     for (const bool layoutPass : {false, true}) {
         for (const OptionUse& use : uses) {
             const auto* row = std::get_if<const ValueOption*>(&use.option);
-            if (row == nullptr || ((*row)->kind == ValueKind::Layout) != layoutPass)
+            if (row == nullptr || DependsOnJob((*row)->kind) != layoutPass)
                 continue;
             try {
                 StoreValue(options, **row, use.value);

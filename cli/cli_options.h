@@ -3,6 +3,7 @@
 // calculate, or into what to print and exit with. The options are listed in
 // option_table.h, the rules of reading them in argument_split.h.
 
+#include "layout_pattern.h"
 #include "layout_search.h"
 #include "potential_layout.h"
 
@@ -20,6 +21,17 @@ struct CliOptions {
     bool bJson = false;
     bool bTies = false;
     std::optional<PotentialLayout> evaluatedLayout;
+    // The search only among layouts that match (--keep).
+    std::optional<LayoutPattern> keptPattern;
+    // The player's own lines (--current).
+    std::optional<PotentialLayout> currentLayout;
+    // Monster defenses to sweep (--sweep-defense).
+    struct DefenseRange {
+        std::int32_t nFrom = 0;
+        std::int32_t nTo = 0;
+        std::int32_t nStep = 1;
+    };
+    std::optional<DefenseRange> sweepDefense;
 };
 
 // Exit status of a command line that cannot be used.

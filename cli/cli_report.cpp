@@ -1,17 +1,30 @@
 #include "cli_report.h"
 
 #include "damage_model.h"
+#include "pattern_search.h"
 
 namespace tarvel::cli {
 
 CliReport BuildReport(const CliOptions& options)
 {
     CliReport report;
-    report.result = FindBestLayout(options.inputs, options.values);
+    const LayoutPattern pattern = options.keptPattern.value_or(kAnyLayout);
+    // The options' checks let only patterns through that a legal layout matches.
+    report.result = *FindBestMatchingLayout(options.inputs, options.values, pattern);
     report.dBaselineScore = ComputeBaselineScore(options.inputs);
     report.dBestScore = EvaluateLayout(options.inputs, options.values, report.result.aBestLayout).dScore;
-    if (options.bTies)
-        report.ties = FindLayoutsScoring(options.inputs, options.values, report.dBestScore);
+    if (options.bTies) {
+        for (const PotentialLayout& layout : FindLayoutsScoring(options.inputs, options.values, report.dBestScore)) {
+            if (Matches(pattern, layout))
+                report.ties.push_back(layout);
+        }
+    }
+    if (options.currentLayout)
+        report.current =
+            CompareCurrentLines(options.inputs, options.values, *options.currentLayout, report.result.aBestLayout);
+    if (options.sweepDefense)
+        report.sweep = SweepMonsterDefense(options.inputs, options.values, pattern, options.sweepDefense->nFrom,
+                                           options.sweepDefense->nTo, options.sweepDefense->nStep);
     if (options.evaluatedLayout) {
         EvaluatedLayout evaluated;
         evaluated.aLayout = *options.evaluatedLayout;

@@ -3,7 +3,9 @@
 // written as text or as JSON.
 
 #include "cli_options.h"
+#include "defense_sweep.h"
 #include "layout_search.h"
+#include "reroll_options.h"
 #include "potential_layout.h"
 
 #include <optional>
@@ -26,6 +28,9 @@ struct CliReport {
     // last of them is result.aBestLayout. Filled only when asked for.
     std::vector<PotentialLayout> ties;
     std::optional<EvaluatedLayout> evaluated;
+    // The player's lines against the best layout found (--current).
+    std::optional<CurrentLinesComparison> current;
+    std::optional<DefenseSweep> sweep;
 };
 
 CliReport BuildReport(const CliOptions& options);

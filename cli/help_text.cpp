@@ -43,6 +43,9 @@ std::string AllowedAndDefault(const ValueOption& option, CliOptions defaults)
     case ValueKind::Job:
         return " (기본값 " + std::string(JobArgumentName(defaults.inputs.nJob)) + ")";
     case ValueKind::Layout:
+    case ValueKind::Pattern:
+    case ValueKind::CurrentLayout:
+    case ValueKind::DefenseRange:
         return {};
     }
     return {};

@@ -1,5 +1,6 @@
 #include "json_output.h"
 
+#include "comparison_text.h"
 #include "layout_notation.h"
 #include "number_text.h"
 
@@ -75,6 +76,71 @@ void Write(std::string& out, const Json& value, int depth)
     }
 }
 
+const char* RerollItemKey(RerollItem item)
+{
+    switch (item) {
+    case RerollItem::Weapon:
+        return "weapon";
+    case RerollItem::Secondary:
+        return "secondary";
+    case RerollItem::Emblem:
+        return "emblem";
+    case RerollItem::WeaponAndSecondary:
+        return "weapon+secondary";
+    }
+    return "";
+}
+
+Json ComparisonJson(const CurrentLinesComparison& c)
+{
+    Json rerolls = Json::array();
+    for (const ItemRerolls& item : c.rerolls) {
+        Json options = Json::array();
+        for (const RerollOption& option : item.options) {
+            options.push_back({
+                {"lines", RerolledLines(option.layout, item.item)},
+                {"layout", FormatLayout(option.layout)},
+                {"boss_damage", option.evaluation.nBossDamage},
+                {"attack_percent", option.evaluation.nAttackPercent},
+                {"ignore_defense", option.evaluation.dIgnoreDefense},
+                {"score", option.evaluation.dScore},
+                {"damage_gain", option.dDamageGain},
+                {"gain_over_current", option.dGainOverCurrent},
+            });
+        }
+        rerolls.push_back({{"item", RerollItemKey(item.item)}, {"rank", item.nCurrentRank}, {"options", options}});
+    }
+    return {
+        {"layout", FormatLayout(c.current)},
+        {"boss_damage", c.evaluation.nBossDamage},
+        {"attack_percent", c.evaluation.nAttackPercent},
+        {"ignore_defense", c.evaluation.dIgnoreDefense},
+        {"score", c.evaluation.dScore},
+        {"damage_gain", c.dDamageGain},
+        {"best_over_current", c.dBestOverCurrent},
+        {"rerolls", rerolls},
+    };
+}
+
+Json SweepJson(const DefenseSweep& sweep)
+{
+    Json points = Json::array();
+    for (const DefenseSweepPoint& point : sweep.points) {
+        points.push_back({
+            {"monster_defense", point.nMonsterDefense},
+            {"layout", FormatLayout(point.result.aBestLayout)},
+            {"damage_gain", point.result.dDamageGain},
+            {"boss_damage", point.result.nBestBossDamage},
+            {"attack_percent", point.result.nBestAttackPercent},
+            {"ignore_defense", point.result.dBestIgnoreDefense},
+        });
+    }
+    Json intervals = Json::array();
+    for (const DefenseInterval& interval : sweep.intervals)
+        intervals.push_back({{"from", interval.nFrom}, {"to", interval.nTo}, {"layout", FormatLayout(interval.layout)}});
+    return {{"points", points}, {"intervals", intervals}};
+}
+
 } // namespace
 
 std::string FormatJsonReport(const CliReport& report)
@@ -106,6 +172,10 @@ std::string FormatJsonReport(const CliReport& report)
             {"score", evaluated.evaluation.dScore},
         };
     }
+    if (report.current)
+        document["current"] = ComparisonJson(*report.current);
+    if (report.sweep)
+        document["sweep"] = SweepJson(*report.sweep);
     std::string out;
     Write(out, document, 0);
     out += '\n';

@@ -1,5 +1,6 @@
 #include "option_checks.h"
 
+#include "comparison_text.h"
 #include "field_text.h"
 #include "layout_notation.h"
 #include "number_text.h"
@@ -9,6 +10,7 @@
 #include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace tarvel::cli {
 
@@ -22,6 +24,8 @@ constexpr std::pair<LayoutRule, const char*> kLayoutRuleMessages[] = {
     {LayoutRule::AllIgnoreDefense, "한 아이템의 세 줄을 모두 몬스터 방어율 무시(333)로 둘 수 없습니다."},
     {LayoutRule::ZeroSecondaryDiffers, "제로의 보조 무기는 무기와 같은 옵션이어야 합니다."},
 };
+
+constexpr const char* kNotationHelp = "(1 보스 몬스터 공격 시 데미지, 2 공격력(마력), 3 몬스터 방어율 무시)";
 
 // Names of --job values; the first matching entry wins.
 constexpr std::pair<std::string_view, JobKind> kJobNames[] = {
@@ -93,19 +97,86 @@ std::string_view JobArgumentName(JobKind job)
     return {};
 }
 
-PotentialLayout CheckLayoutText(std::string_view option, std::string_view text, JobKind job)
+namespace {
+
+// Refuses a layout that breaks `rule`, in the words of --layout.
+void RejectBrokenRule(std::string_view option, std::string_view text, LayoutRule rule)
 {
-    const std::optional<PotentialLayout> layout = ParseLayout(text);
-    if (!layout)
-        Reject(option, text,
-               "배치는 131/121/322처럼 무기/보조 무기/엠블렘 순서로 1~3의 숫자 세 개씩을 \"/\"로 나누어 쓰십시오 "
-               "(1 보스 몬스터 공격 시 데미지, 2 공격력(마력), 3 몬스터 방어율 무시).");
-    const LayoutRule rule = CheckLayout(*layout, job);
     for (const auto& [broken, reason] : kLayoutRuleMessages) {
         if (rule == broken)
             Reject(option, text, reason);
     }
+}
+
+// The same for the player's own lines and patterns, which name Zero's rule
+// as the windows do.
+void RejectPlayersBrokenRule(std::string_view option, std::string_view text, LayoutRule rule)
+{
+    if (rule == LayoutRule::ZeroSecondaryDiffers)
+        Reject(option, text, FormatBrokenRuleText(rule, ItemKind::Secondary));
+    RejectBrokenRule(option, text, rule);
+}
+
+PotentialLayout ReadLayoutText(std::string_view option, std::string_view text)
+{
+    const std::optional<PotentialLayout> layout = ParseLayout(text);
+    if (!layout)
+        Reject(option, text,
+               std::string("배치는 131/121/322처럼 무기/보조 무기/엠블렘 순서로 1~3의 숫자 세 개씩을 \"/\"로 나누어 "
+                           "쓰십시오 ") + kNotationHelp + ".");
     return *layout;
+}
+
+} // namespace
+
+PotentialLayout CheckLayoutText(std::string_view option, std::string_view text, JobKind job)
+{
+    const PotentialLayout layout = ReadLayoutText(option, text);
+    RejectBrokenRule(option, text, CheckLayout(layout, job));
+    return layout;
+}
+
+PotentialLayout CheckCurrentLayoutText(std::string_view option, std::string_view text, JobKind job)
+{
+    const PotentialLayout layout = ReadLayoutText(option, text);
+    RejectPlayersBrokenRule(option, text, CheckLayout(layout, job));
+    return layout;
+}
+
+LayoutPattern CheckPatternText(std::string_view option, std::string_view text, JobKind job)
+{
+    const std::optional<LayoutPattern> pattern = ParsePattern(text);
+    if (!pattern)
+        Reject(option, text,
+               std::string("패턴은 13\?/\?\?\?/332처럼 무기/보조 무기/엠블렘 순서로 1~3의 숫자나 아무 옵션이든 좋은 줄의 ? "
+                           "세 개씩을 \"/\"로 나누어 쓰십시오 ") + kNotationHelp + ".");
+    RejectPlayersBrokenRule(option, text, CheckPattern(*pattern, job));
+    return *pattern;
+}
+
+DefenseRangeValue CheckDefenseRange(std::string_view option, std::string_view text)
+{
+    std::vector<std::optional<std::int32_t>> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t colon = text.find(':', start);
+        fields.push_back(ReadWholeNumber(text.substr(start, colon == std::string_view::npos ? colon : colon - start)));
+        if (colon == std::string_view::npos)
+            break;
+        start = colon + 1;
+    }
+    bool wholeNumbers = fields.size() == 2 || fields.size() == 3;
+    for (const auto& field : fields)
+        wholeNumbers = wholeNumbers && field.has_value();
+    if (!wholeNumbers)
+        Reject(option, text, "FROM:TO 또는 FROM:TO:STEP처럼 정수 두 개나 세 개를 \":\"로 나누어 쓰십시오 (예: 0:1000:10).");
+    const DefenseRangeValue range{*fields[0], *fields[1], fields.size() == 3 ? *fields[2] : 1};
+    if (range.nFrom < 0 || range.nTo > 1000 || range.nTo < 0 || range.nFrom > 1000)
+        Reject(option, text, "FROM과 TO는 0 이상 1000 이하여야 합니다.");
+    if (range.nFrom > range.nTo)
+        Reject(option, text, "FROM은 TO보다 클 수 없습니다.");
+    if (range.nStep < 1 || range.nStep > 1000)
+        Reject(option, text, "STEP은 1 이상 1000 이하여야 합니다.");
+    return range;
 }
 
 } // namespace tarvel::cli

@@ -2,6 +2,7 @@
 // Reading one option value strictly. A value that is not accepted throws
 // ArgumentError with one Korean sentence that names the option and the value.
 
+#include "layout_pattern.h"
 #include "potential_layout.h"
 
 #include <cstdint>
@@ -30,5 +31,19 @@ JobKind CheckJob(std::string_view option, std::string_view text);
 std::string_view JobArgumentName(JobKind job);
 // A written layout that is legal for the job; the message names the rule it breaks.
 PotentialLayout CheckLayoutText(std::string_view option, std::string_view text, JobKind job);
+// The same for the player's lines, with the player's wording of Zero's rule.
+PotentialLayout CheckCurrentLayoutText(std::string_view option, std::string_view text, JobKind job);
+// A pattern that some legal layout of the job matches; the message names the
+// rule every match would break.
+LayoutPattern CheckPatternText(std::string_view option, std::string_view text, JobKind job);
+
+struct DefenseRangeValue {
+    std::int32_t nFrom = 0;
+    std::int32_t nTo = 0;
+    std::int32_t nStep = 1;
+};
+// FROM:TO or FROM:TO:STEP, whole numbers, 0 <= FROM <= TO <= 1000 and
+// 1 <= STEP <= 1000; the message names the rule that is broken.
+DefenseRangeValue CheckDefenseRange(std::string_view option, std::string_view text);
 
 } // namespace tarvel::cli

@@ -29,6 +29,19 @@ constexpr ValueOption kValueOptions[] = {
      "이 배치도 평가합니다. 무기/보조 무기/엠블렘 순서로 줄마다 1 보스 몬스터 공격 시 데미지, "
      "2 공격력(마력), 3 몬스터 방어율 무시 (예: 131/121/322)",
      ValueKind::Layout},
+    {"--keep", "PATTERN",
+     "이 패턴에 맞는 배치 중에서만 최적 배치를 찾습니다. 배치 표기에서 정해 두지 않을 줄은 ?로 씁니다 "
+     "(예: 13\?/\?\?\?/332). 최적 배치, --json, --ties, --current의 최적 배치, --sweep-defense가 모두 이 안에서 찾은 "
+     "결과입니다",
+     ValueKind::Pattern},
+    {"--current", "W/S/E",
+     "지금 가진 잠재능력 배치입니다. 그 수치, 최적 배치와의 차이, 아이템마다 다시 설정하면 나올 수 있는 "
+     "옵션 중 지금보다 나은 것을 보여 줍니다 (예: 132/121/322)",
+     ValueKind::CurrentLayout},
+    {"--sweep-defense", "FROM:TO[:STEP]",
+     "몬스터 방어율 FROM부터 TO까지 STEP씩(기본 1) 최적 배치를 찾아, 같은 배치가 이어지는 구간마다 한 줄씩 "
+     "보여 줍니다 (0 ≤ FROM ≤ TO ≤ 1000, 1 ≤ STEP ≤ 1000, 예: 0:1000:10)",
+     ValueKind::DefenseRange},
 };
 
 constexpr FlagOption kFlagOptions[] = {

@@ -10,7 +10,14 @@
 
 namespace tarvel::cli {
 
-enum class ValueKind { WholeNumber, Decimal, Choice, Job, Layout };
+// Layout, Pattern and CurrentLayout are checked against the job, after the
+// other kinds.
+enum class ValueKind { WholeNumber, Decimal, Choice, Job, Layout, Pattern, CurrentLayout, DefenseRange };
+
+constexpr bool DependsOnJob(ValueKind kind)
+{
+    return kind == ValueKind::Layout || kind == ValueKind::Pattern || kind == ValueKind::CurrentLayout;
+}
 
 // An option that takes a value. WholeNumber and Choice rows store through
 // `field`; the other kinds each have one field of their own.

@@ -1,5 +1,6 @@
 #include "text_output.h"
 
+#include "comparison_text.h"
 #include "layout_notation.h"
 #include "number_text.h"
 #include "printf_format.h"
@@ -92,6 +93,40 @@ void AppendIndented(std::string& out, std::string_view text)
     out += '\n';
 }
 
+// A layout's totals with the window's number formats; the gain readable
+// when it is no number.
+void AppendTotals(std::string& out, const LayoutEvaluation& evaluation, double gain)
+{
+    AppendIndented(out, ReadableGainText(FormatPrintf(kEvaluatedGainFormat, {gain}), gain));
+    AppendIndented(out, FormatPrintf(kEvaluatedBossFormat, {evaluation.nBossDamage}));
+    AppendIndented(out, FormatPrintf(kEvaluatedAttackFormat, {evaluation.nAttackPercent}));
+    AppendIndented(out, FormatPrintf(kEvaluatedIgnoreDefenseFormat, {evaluation.dIgnoreDefense}));
+}
+
+// At most this many of an item's options that beat the current lines.
+constexpr std::size_t kShownBetterOptions = 5;
+
+void AppendComparison(std::string& out, const CurrentLinesComparison& c)
+{
+    out += "\n지금 배치 " + FormatLayout(c.current) + "\n";
+    AppendTotals(out, c.evaluation, c.dDamageGain);
+    AppendIndented(out, FormatBestOverCurrentText(c.dBestOverCurrent));
+    for (const ItemRerolls& rerolls : c.rerolls) {
+        out += "\n" + RerollItemName(rerolls.item) + " : " +
+               FormatRankText(rerolls.nCurrentRank, rerolls.options.size()) + "\n";
+        // The options that score higher are the first rank - 1.
+        const std::size_t better = static_cast<std::size_t>(rerolls.nCurrentRank - 1);
+        for (std::size_t i = 0; i < better && i < kShownBetterOptions; ++i) {
+            const RerollOption& option = rerolls.options[i];
+            AppendIndented(out, RerolledLines(option.layout, rerolls.item) + "  " + FormatLayout(option.layout) + "  " +
+                                    "지금보다 대미지 " + FormatGainPercent(option.dGainOverCurrent) + " 높음");
+        }
+        if (better > kShownBetterOptions)
+            AppendIndented(out, "외 " + WriteWholeNumber(static_cast<std::int32_t>(better - kShownBetterOptions)) +
+                                    "가지");
+    }
+}
+
 } // namespace
 
 std::string FormatTextReport(const CliReport& report, const LineValues& values)
@@ -113,12 +148,17 @@ std::string FormatTextReport(const CliReport& report, const LineValues& values)
     if (report.evaluated) {
         const EvaluatedLayout& evaluated = *report.evaluated;
         out += "\n지정 배치 " + FormatLayout(evaluated.aLayout) + "\n";
-        AppendIndented(out, ReadableGainText(FormatPrintf(kEvaluatedGainFormat, {evaluated.dDamageGain}),
-                                             evaluated.dDamageGain));
-        AppendIndented(out, FormatPrintf(kEvaluatedBossFormat, {evaluated.evaluation.nBossDamage}));
-        AppendIndented(out, FormatPrintf(kEvaluatedAttackFormat, {evaluated.evaluation.nAttackPercent}));
-        AppendIndented(out, FormatPrintf(kEvaluatedIgnoreDefenseFormat, {evaluated.evaluation.dIgnoreDefense}));
+        AppendTotals(out, evaluated.evaluation, evaluated.dDamageGain);
         AppendItemLines(out, evaluated.aLayout, values);
+    }
+
+    if (report.current)
+        AppendComparison(out, *report.current);
+
+    if (report.sweep) {
+        out += "\n방어율별 최적 배치\n";
+        for (const DefenseInterval& interval : report.sweep->intervals)
+            AppendIndented(out, FormatIntervalRow(*report.sweep, interval));
     }
     return out;
 }

@@ -26,13 +26,25 @@ double ComputeDamageGain(double score, double baseline);
 // scores: DamageScoreFromFactors(DefenseFactor(i, d), BossFactor(b),
 // AttackFactor(a)) is bit for bit ComputeDamageScore(b, a, i, d). Inline so
 // that a caller's loop can hoist what does not change.
-inline double DefenseFactor(double ignoreDefense, std::int32_t monsterDefense)
+// DefenseFactor in two steps, the first free of the monster's defense:
+// DefenseFactorFromShare(DefenseShareLeft(i), d) is bit for bit
+// DefenseFactor(i, d).
+inline double DefenseShareLeft(double ignoreDefense)
 {
     const double ignored = ignoreDefense / 100.0;
-    const double remaining = 1.0 - ignored;
+    return 1.0 - ignored;
+}
+
+inline double DefenseFactorFromShare(double remaining, std::int32_t monsterDefense)
+{
     const double defense = static_cast<double>(monsterDefense) / 100.0;
     const double remainingDefense = remaining * defense;
     return 1.0 - remainingDefense;
+}
+
+inline double DefenseFactor(double ignoreDefense, std::int32_t monsterDefense)
+{
+    return DefenseFactorFromShare(DefenseShareLeft(ignoreDefense), monsterDefense);
 }
 
 inline double BossFactor(std::int32_t bossDamage)
@@ -55,14 +67,19 @@ inline double RawScoreFromFactors(double defenseFactor, double bossFactor, doubl
     return defenseFactor * multiplier;
 }
 
-inline double DamageScoreFromFactors(double defenseFactor, double bossFactor, double attackFactor)
+// A raw score raised to the score: below 0 it is 0.
+inline double ScoreFromRaw(double score)
 {
-    const double score = RawScoreFromFactors(defenseFactor, bossFactor, attackFactor);
     // A remaining defense of 100 % or more deals no damage. A score of -0 is
     // not below 0 and stays -0. Written with std::isless because clang 14
     // (also behind emscripten) folds `score < 0.0 ? 0.0 : score` into a
     // maximum, which turns -0 into +0.
     return std::isless(score, 0.0) ? 0.0 : score;
+}
+
+inline double DamageScoreFromFactors(double defenseFactor, double bossFactor, double attackFactor)
+{
+    return ScoreFromRaw(RawScoreFromFactors(defenseFactor, bossFactor, attackFactor));
 }
 
 } // namespace tarvel

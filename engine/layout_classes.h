@@ -5,6 +5,7 @@
 // about order and ignore-defense first lines are always stacked before
 // trailing ones. The table is built at compile time from the layout walk.
 
+#include "line_groups.h"
 #include "potential_layout.h"
 
 #include <algorithm>
@@ -27,34 +28,15 @@ constexpr std::uint8_t LineCountIndex(int firstLines, int trailingLines)
 }
 
 struct LayoutClass {
-    int firstBoss = 0;
-    int firstIgnore = 0;
-    int trailingBoss = 0;
-    int trailingIgnore = 0;
+    LineCounts counts{};
     int lastVisit = -1;             // visiting index of the class's last layout
     PotentialLayout lastLayout{};   // the lexicographically greatest member
-
-    constexpr int FirstAttack() const { return kMaxFirstLines - firstBoss - firstIgnore; }
-    constexpr int TrailingAttack() const { return kMaxTrailingLines - trailingBoss - trailingIgnore; }
 };
 
 inline constexpr std::size_t kClassSlots =
     std::size_t{kMaxFirstLines + 1} * (kMaxFirstLines + 1) * (kMaxTrailingLines + 1) * (kMaxTrailingLines + 1);
 
-constexpr LayoutClass ClassOf(const PotentialLayout& layout)
-{
-    LayoutClass c;
-    for (int index = 0; index < kLayoutSize; ++index) {
-        const bool first = index % kLinesPerItem == 0;
-        if (layout[index] == PotentialLineKind::BossDamage)
-            ++(first ? c.firstBoss : c.trailingBoss);
-        else if (layout[index] == PotentialLineKind::IgnoreDefense)
-            ++(first ? c.firstIgnore : c.trailingIgnore);
-    }
-    return c;
-}
-
-constexpr std::size_t SlotOf(const LayoutClass& c)
+constexpr std::size_t SlotOf(const LineCounts& c)
 {
     return ((static_cast<std::size_t>(c.firstBoss) * (kMaxFirstLines + 1) + c.firstIgnore) * (kMaxTrailingLines + 1) +
             c.trailingBoss) * (kMaxTrailingLines + 1) + c.trailingIgnore;
@@ -68,10 +50,11 @@ struct LineCountIndices {
     std::uint8_t attack = 0;
 };
 
-constexpr LineCountIndices IndicesOf(const LayoutClass& c)
+constexpr LineCountIndices IndicesOf(const LineCounts& c)
 {
     return {LineCountIndex(c.firstIgnore, c.trailingIgnore), LineCountIndex(c.firstBoss, c.trailingBoss),
-            LineCountIndex(c.FirstAttack(), c.TrailingAttack())};
+            LineCountIndex(kMaxFirstLines - c.firstBoss - c.firstIgnore,
+                           kMaxTrailingLines - c.trailingBoss - c.trailingIgnore)};
 }
 
 // Realised classes, ordered by their last visited layout, latest first, as
@@ -88,10 +71,8 @@ constexpr LayoutClassTable BuildLayoutClassTable(JobKind job)
     std::array<LayoutClass, kClassSlots> bySlot{};
     int visit = 0;
     ForEachLegalLayout(job, [&](const PotentialLayout& layout) {
-        LayoutClass c = ClassOf(layout);
-        c.lastVisit = visit++;
-        c.lastLayout = layout;
-        bySlot[SlotOf(c)] = c; // later visits overwrite earlier ones
+        const LayoutClass c{CountsOf(layout), visit++, layout};
+        bySlot[SlotOf(c.counts)] = c; // later visits overwrite earlier ones
     });
     std::array<LayoutClass, kClassSlots> realised{};
     std::size_t count = 0;
@@ -103,7 +84,7 @@ constexpr LayoutClassTable BuildLayoutClassTable(JobKind job)
               [](const LayoutClass& a, const LayoutClass& b) { return a.lastVisit > b.lastVisit; });
     LayoutClassTable table;
     for (std::size_t i = 0; i < count; ++i) {
-        table.indices[i] = IndicesOf(realised[i]);
+        table.indices[i] = IndicesOf(realised[i].counts);
         table.lastLayouts[i] = realised[i].lastLayout;
     }
     table.count = count;

@@ -1,6 +1,8 @@
 #include "layout_search.h"
 
+#include "factor_tables.h"
 #include "layout_classes.h"
+#include "score_rank.h"
 #include "stat_total.h"
 
 #include <cmath>
@@ -32,16 +34,6 @@ LayoutEvaluation EvaluateLayout(const CalculationInputs& inputs, const LineValue
     return e;
 }
 
-namespace {
-
-// How scores rank: numbers by value, NaN below every number and level with
-// every other NaN. A NaN never beats a number, and among NaN scores, as among
-// equal ones, the layout visited last wins.
-bool ScoresTie(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
-bool Outranks(double score, double best) { return score > best || (std::isnan(best) && !std::isnan(score)); }
-
-} // namespace
-
 double ComputeBaselineScore(const CalculationInputs& inputs)
 {
     return ComputeDamageScore(inputs.nBossDamage, inputs.nAttackPercent, inputs.dIgnoreDefense,
@@ -59,67 +51,12 @@ std::vector<PotentialLayout> FindLayoutsScoring(const CalculationInputs& inputs,
     return layouts;
 }
 
-namespace {
-
-using detail::kLineCountPairs;
-using detail::kMaxFirstLines;
-using detail::kMaxTrailingLines;
-using detail::LineCountIndex;
 using detail::LineCountIndices;
-
-// Every quantity a layout's score is built from, tabulated by line counts
-// (LineCountIndex of a kind's first and trailing lines). Each entry is
-// computed with exactly the operations a from-scratch scoring would apply, so
-// looking it up changes no bit.
-struct FactorTables {
-    // By ignore-defense lines; first lines are always stacked before
-    // trailing lines, so these two counts fix the value.
-    double ignoreDefense[kLineCountPairs];
-    double defenseFactor[kLineCountPairs];
-    // By boss lines.
-    std::int32_t bossTotal[kLineCountPairs];
-    double bossFactor[kLineCountPairs];
-    // By attack lines.
-    std::int32_t attackTotal[kLineCountPairs];
-    double attackFactor[kLineCountPairs];
-};
-
-void FillFactorTables(const CalculationInputs& in, const LineValues& values, FactorTables& t)
-{
-    double afterFirstLines = in.dIgnoreDefense;
-    for (int first = 0; first <= kMaxFirstLines; ++first) {
-        double ignoreDefense = afterFirstLines;
-        for (int trailing = 0; trailing <= kMaxTrailingLines; ++trailing) {
-            const int i = LineCountIndex(first, trailing);
-            t.ignoreDefense[i] = ignoreDefense;
-            t.defenseFactor[i] = DefenseFactor(ignoreDefense, in.nMonsterDefense);
-            ignoreDefense = StackIgnoreDefense(ignoreDefense, kIgnoreDefenseTrailingLine);
-        }
-        afterFirstLines = StackIgnoreDefense(afterFirstLines, values.nIgnoreDefenseFirstLine);
-    }
-    for (int first = 0; first <= kMaxFirstLines; ++first) {
-        for (int trailing = 0; trailing <= kMaxTrailingLines; ++trailing) {
-            const int i = LineCountIndex(first, trailing);
-            const std::int32_t boss =
-                AddToTotal(AddToTotal(in.nBossDamage, LinesTotal(first, values.nBossFirstLine)),
-                           LinesTotal(trailing, values.nBossTrailingLine));
-            const std::int32_t attack =
-                AddToTotal(AddToTotal(in.nAttackPercent, LinesTotal(first, kAttackFirstLine)),
-                           LinesTotal(trailing, kAttackTrailingLine));
-            t.bossTotal[i] = boss;
-            t.bossFactor[i] = BossFactor(boss);
-            t.attackTotal[i] = attack;
-            t.attackFactor[i] = AttackFactor(attack);
-        }
-    }
-}
-
-} // namespace
 
 CalculationResult FindBestLayout(const CalculationInputs& inputs, const LineValues& values)
 {
-    FactorTables t;
-    FillFactorTables(inputs, values, t);
+    detail::FactorTables t;
+    detail::FillFactorTables(inputs, values, t);
     const auto scoreOf = [&t](const LineCountIndices& c) {
         return DamageScoreFromFactors(t.defenseFactor[c.ignoreDefense], t.bossFactor[c.boss],
                                       t.attackFactor[c.attack]);

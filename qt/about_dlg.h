@@ -2,23 +2,15 @@
 // The about box: the icon, the program with its maker, the rights notice and
 // the button "확인".
 
+#include "modal_box.h"
 #include "resource_ids.h"
 
-#include <QDialog>
-
-class CAboutDlg : public QDialog {
+class CAboutDlg : public tarvel::ModalBox {
     Q_OBJECT
 
 public:
     static constexpr int IDD = tarvel::IDD_ABOUTBOX;
 
     // Modal to pParent, over which it opens centred.
-    explicit CAboutDlg(QWidget* pParent = nullptr);
-
-protected:
-    // Carries out the about box's key rules; the help key is the
-    // application's (CTarvelApp).
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
-    // Centres the box, frame and all, over the main window before it appears.
-    void showEvent(QShowEvent* pEvent) override;
+    explicit CAboutDlg(QWidget* pParent = nullptr) : ModalBox(IDD, pParent) {}
 };

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -65,6 +66,12 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget* parent)
         auto* label = new QLabel(parent);
         label->setPixmap(LoadIconResource(control.resource).pixmap(kIconSize, kIconSize));
         return label;
+    }
+    case ControlKind::ListBox: {
+        auto* list = new QListWidget(parent);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        return list;
     }
     }
     return nullptr;
@@ -162,6 +169,13 @@ void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate)
             continue;
         if (const ControlTemplate* label = LabelOf(dialogTemplate, control))
             static_cast<QLabel*>(widgets[label - dialogTemplate.controls.data()])->setBuddy(widgets[i]);
+    }
+    // A list box is named by the label just before it, as Windows' screen
+    // readers name it; a list view takes no name from a buddy.
+    for (std::size_t i = 1; i < dialogTemplate.controls.size(); ++i) {
+        const ControlTemplate& previous = dialogTemplate.controls[i - 1];
+        if (dialogTemplate.controls[i].kind == ControlKind::ListBox && previous.kind == ControlKind::Label)
+            widgets[i]->setAccessibleName(ResourceText(previous.text));
     }
 
     // Created after the controls, so that it outlives them when the dialog's

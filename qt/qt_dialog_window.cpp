@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 
 using namespace tarvel;
 
@@ -45,30 +46,47 @@ void QtDialogWindow::SetItemText(int id, std::u16string_view text)
 
 bool QtDialogWindow::AddListEntry(int id, std::u16string_view text)
 {
-    auto* list = FindControl<QComboBox>(m_dialog, id);
-    if (!list)
+    QWidget* control = FindControl(m_dialog, id);
+    if (auto* list = qobject_cast<QComboBox*>(control))
+        list->addItem(ToQString(text));
+    else if (auto* box = qobject_cast<QListWidget*>(control))
+        box->addItem(ToQString(text));
+    else
         return false;
-    list->addItem(ToQString(text));
     return true;
 }
 
-// A list reports user picks only (QComboBox::activated), so this notifies nobody.
+// A list reports user picks only (QComboBox::activated), and nothing listens
+// to a list box, so this notifies nobody.
 void QtDialogWindow::SelectListEntry(int id, int index)
 {
-    if (auto* list = FindControl<QComboBox>(m_dialog, id))
+    QWidget* control = FindControl(m_dialog, id);
+    if (auto* list = qobject_cast<QComboBox*>(control))
         list->setCurrentIndex(index);
+    else if (auto* box = qobject_cast<QListWidget*>(control))
+        box->setCurrentRow(index);
 }
 
 std::u16string QtDialogWindow::SelectedListText(int id) const
 {
-    auto* list = FindControl<QComboBox>(m_dialog, id);
-    return list ? ToUtf16(list->currentText()) : std::u16string();
+    QWidget* control = FindControl(m_dialog, id);
+    if (auto* list = qobject_cast<QComboBox*>(control))
+        return ToUtf16(list->currentText());
+    if (auto* box = qobject_cast<QListWidget*>(control); box && box->currentItem())
+        return ToUtf16(box->currentItem()->text());
+    return {};
 }
 
 void QtDialogWindow::CheckRadio(int id)
 {
     if (auto* button = FindControl<QAbstractButton>(m_dialog, id))
         button->setChecked(true);
+}
+
+void QtDialogWindow::EnableItem(int id, bool enabled)
+{
+    if (QWidget* control = FindControl(m_dialog, id))
+        control->setEnabled(enabled);
 }
 
 void QtDialogWindow::ShowWarningMessage(std::u16string_view text) { tarvel::ShowWarningMessage(m_dialog, ToQString(text)); }

@@ -16,6 +16,7 @@ public:
     void SelectListEntry(int id, int index) override;
     std::u16string SelectedListText(int id) const override;
     void CheckRadio(int id) override;
+    void EnableItem(int id, bool enabled) override;
     void ShowWarningMessage(std::u16string_view text) override;
     void FocusAndSelectAll(int id) override;
 

@@ -1,10 +1,10 @@
 #include "tarvel_app.h"
 
-#include "about_dlg.h"
 #include "dialog_builder.h"
 #include "help_command.h"
 #include "icon_resource.h"
 #include "key_events.h"
+#include "modal_box.h"
 #include "qt_dialog_window.h"
 #include "resource_ids.h"
 #include "tarvel_dlg.h"
@@ -40,17 +40,17 @@ bool CTarvelApp::InitInstance()
     return false;
 }
 
-// The main window and the about box take help requests, each by its own key
-// rule; message boxes and open lists do not.
+// The main window and the boxes it opens take help requests, each by its own
+// key rule; message boxes and open lists do not.
 bool CTarvelApp::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     const std::optional<KeyDown> key = KeyDownOf(*pEvent, pWatched);
     if (key && pWatched->isWidgetType()) {
         QWidget* window = static_cast<QWidget*>(pWatched)->window();
         const bool main = qobject_cast<CTarvelDlg*>(window) != nullptr;
-        const bool about = qobject_cast<CAboutDlg*>(window) != nullptr;
+        const bool box = qobject_cast<ModalBox*>(window) != nullptr;
         if ((main && MainWindowKeyAction(*key) == KeyAction::Help) ||
-            (about && AboutBoxKeyAction(*key) == KeyAction::Help)) {
+            (box && AboutBoxKeyAction(*key) == KeyAction::Help)) {
             QtDialogWindow asking(*static_cast<QDialog*>(window));
             OnHelp(asking);
             return true;

@@ -1,10 +1,12 @@
 #include "tarvel_dlg.h"
 
 #include "about_dlg.h"
-#include "about_menu.h"
+#include "compare_dlg.h"
 #include "dialog_builder.h"
 #include "icon_resource.h"
 #include "key_events.h"
+#include "system_menu.h"
+#include "sweep_dlg.h"
 #include "system_command.h"
 #include "window_centring.h"
 
@@ -44,7 +46,7 @@ CTarvelDlg::~CTarvelDlg() = default;
 bool CTarvelDlg::OnInitDialog()
 {
     InitDialogControls();
-    AppendAboutMenuEntry(*this, [this](std::uint32_t nID) { OnSysCommand(nID); });
+    AppendSystemMenuEntries(*this, [this](std::uint32_t nID) { OnSysCommand(nID); });
     setWindowIcon(m_hIcon);
     SelectInitialChoices();
     FindControl(*this, IDC_BOSS_DAMAGE_EDIT)->setFocus(Qt::OtherFocusReason);
@@ -92,14 +94,43 @@ void CTarvelDlg::showEvent(QShowEvent* pEvent)
 
 bool CTarvelDlg::OnSysCommand(std::uint32_t nID)
 {
-    if (!IsAboutSystemCommand(nID))
+    switch (SystemCommandOf(nID)) {
+    case IDM_ABOUTBOX:
+        OnBnClickedAbout(); // the same box as the button's
+        return true;
+    case IDM_COMPAREBOX:
+        OnCompare();
+        return true;
+    case IDM_SWEEPBOX:
+        OnSweepBox();
+        return true;
+    default:
         return false;
-    OnBnClickedAbout(); // the same box as the button's
-    return true;
+    }
+}
+
+// On a fresh calculation, or not at all: a failed one has shown its message
+// and put the focus in the field.
+void CTarvelDlg::OnCompare()
+{
+    if (!RunCalculateCommand())
+        return;
+    CCompareDlg dlgCompare(LastInputs(), LastValues(), m_aLayout, this);
+    dlgCompare.exec();
 }
 
 void CTarvelDlg::OnBnClickedAbout()
 {
     CAboutDlg dlgAbout(this);
     dlgAbout.exec();
+}
+
+// The table needs a fresh calculation: a refused one shows its message and
+// opens nothing.
+void CTarvelDlg::OnSweepBox()
+{
+    if (!RunCalculateCommand())
+        return;
+    CSweepDlg dlgSweep(LastInputs(), LastValues(), this);
+    dlgSweep.exec();
 }

@@ -30,9 +30,13 @@ protected:
     void showEvent(QShowEvent* pEvent) override;
 
 private:
-    // True when the command is the window's own, the about entry.
+    // True when the command is one of the window's own menu entries.
     bool OnSysCommand(std::uint32_t nID);
     void OnBnClickedAbout();
+    // The comparison window, opened from the menu.
+    void OnCompare();
+    // The sweep window, opened from the menu.
+    void OnSweepBox();
 
     QtDialogWindow m_window{*this};
     QIcon m_hIcon;

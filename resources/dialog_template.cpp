@@ -6,7 +6,8 @@ namespace tarvel {
 
 const DialogTemplate* FindDialogTemplate(int id)
 {
-    for (const DialogTemplate* dialog : {&kMainWindowTemplate, &kAboutBoxTemplate}) {
+    for (const DialogTemplate* dialog :
+         {&kMainWindowTemplate, &kAboutBoxTemplate, &kCompareDialogTemplate, &kSweepBoxTemplate}) {
         if (dialog->id == id)
             return dialog;
     }

@@ -17,6 +17,7 @@ enum class ControlKind {
     RadioButton,  // automatic: selects itself, clears the others of its group
     GroupBox,
     Icon,         // shows the icon resource given as the control's resource
+    ListBox,      // read-only rows with a border, scrolls vertically; one row current
 };
 
 // Styles that matter for behaviour or look; anything not listed is the

@@ -6,6 +6,10 @@ namespace tarvel {
 // Window templates.
 inline constexpr int IDD_ABOUTBOX = 100;
 inline constexpr int IDD_TARVEL_DIALOG = 102;
+// The player's lines against the best ("잠재능력 비교"); controls 1101-1199.
+inline constexpr int IDD_COMPARE_DIALOG = 104;
+// The best layout by monster defense ("방어율별 최적 배치"); controls 1201-1299.
+inline constexpr int IDD_SWEEP_DIALOG = 106;
 
 // Icon.
 inline constexpr int IDR_MAINFRAME = 128;
@@ -37,6 +41,43 @@ inline constexpr int IDC_EMBLEM_LINE_1 = 1022;
 inline constexpr int IDC_EMBLEM_LINE_2 = 1023;
 inline constexpr int IDC_EMBLEM_LINE_3 = 1024;
 
+// Controls of the comparison window. The player's lines, by item and
+// position (entry 3 * item + position of a layout, from 1101).
+inline constexpr int IDC_CURRENT_WEAPON_LINE_1 = 1101;
+inline constexpr int IDC_CURRENT_WEAPON_LINE_2 = 1102;
+inline constexpr int IDC_CURRENT_WEAPON_LINE_3 = 1103;
+inline constexpr int IDC_CURRENT_SECONDARY_LINE_1 = 1104;
+inline constexpr int IDC_CURRENT_SECONDARY_LINE_2 = 1105;
+inline constexpr int IDC_CURRENT_SECONDARY_LINE_3 = 1106;
+inline constexpr int IDC_CURRENT_EMBLEM_LINE_1 = 1107;
+inline constexpr int IDC_CURRENT_EMBLEM_LINE_2 = 1108;
+inline constexpr int IDC_CURRENT_EMBLEM_LINE_3 = 1109;
+// The best layout's lines of each item.
+inline constexpr int IDC_BEST_WEAPON_LINES = 1111;
+inline constexpr int IDC_BEST_SECONDARY_LINES = 1112;
+inline constexpr int IDC_BEST_EMBLEM_LINES = 1113;
+// The player's gain, the best's gain, and the gap between them; the rule an
+// illegal layout breaks takes the first.
+inline constexpr int IDC_CURRENT_GAIN = 1121;
+inline constexpr int IDC_BEST_GAIN = 1122;
+inline constexpr int IDC_BEST_OVER_CURRENT = 1123;
+// One row per re-rolled item, top to bottom: its name, the rank of the
+// player's lines, its best option, how many options beat the player's lines.
+inline constexpr int IDC_REROLL_ITEM_1 = 1131;
+inline constexpr int IDC_REROLL_ITEM_2 = 1132;
+inline constexpr int IDC_REROLL_ITEM_3 = 1133;
+inline constexpr int IDC_REROLL_RANK_1 = 1141;
+inline constexpr int IDC_REROLL_RANK_2 = 1142;
+inline constexpr int IDC_REROLL_RANK_3 = 1143;
+inline constexpr int IDC_REROLL_BEST_1 = 1151;
+inline constexpr int IDC_REROLL_BEST_2 = 1152;
+inline constexpr int IDC_REROLL_BEST_3 = 1153;
+inline constexpr int IDC_REROLL_BETTER_1 = 1161;
+inline constexpr int IDC_REROLL_BETTER_2 = 1162;
+inline constexpr int IDC_REROLL_BETTER_3 = 1163;
+// Controls of the sweep window.
+inline constexpr int IDC_SWEEP_TABLE = 1201;
+
 // The accept command and the about box's button "확인". A macro, as Windows'
 // own headers define it, with the same value: either may come first.
 #ifndef IDOK
@@ -45,6 +86,9 @@ inline constexpr int IDC_EMBLEM_LINE_3 = 1024;
 
 // Strings.
 inline constexpr int IDS_ABOUTBOX = 101;
+// Menu entries beside the about entry: "잠재능력 비교(&C)...", "방어율별 최적 배치(&D)...".
+inline constexpr int IDS_COMPAREBOX = 105;
+inline constexpr int IDS_SWEEPBOX = 107;
 inline constexpr int AFX_IDS_APP_TITLE = 57344;
 // Shown when the help key finds no help to start.
 inline constexpr int AFX_IDP_FAILED_TO_LAUNCH_HELP = 61703;

@@ -7,5 +7,7 @@ namespace tarvel {
 
 extern const DialogTemplate kMainWindowTemplate;
 extern const DialogTemplate kAboutBoxTemplate;
+extern const DialogTemplate kCompareDialogTemplate;
+extern const DialogTemplate kSweepBoxTemplate;
 
 } // namespace tarvel

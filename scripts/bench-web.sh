@@ -18,7 +18,11 @@ echo "$native"
 echo "-- WebAssembly under node $(node --version)"
 echo "$web"
 echo "-- ratio WebAssembly / Linux: median, fastest round"
-# Lines read "<job> <median> ns (fastest round <fastest> ns)".
-fields() { awk '{ print $1, $2, $6 }' | sort; }
+# Timing lines read "<name> <median> ns (fastest round <fastest> ns)"; the
+# lines "ratio <name> <median> <fastest>" compare two timings of one build.
+fields() { grep ' ns (fastest round ' | awk '{ print $1, $2, $6 }' | sort; }
 join <(echo "$native" | fields) <(echo "$web" | fields) |
     awk '{ printf "%s %.2f %.2f\n", $1, $4 / $2, $5 / $3 }'
+echo "-- within each build: Linux median, fastest round; WebAssembly median, fastest round"
+ratios() { grep '^ratio ' | awk '{ print $2, $3, $4 }' | sort; }
+join <(echo "$native" | ratios) <(echo "$web" | ratios)

@@ -4,10 +4,16 @@
 #
 #   scripts/install-deps.sh --run    what building and running the window and
 #                                    tarvel-cli need (scripts/run.sh)
-#   scripts/install-deps.sh --test   everything: the run set, plus what the
-#                                    tests, the Windows programs, the fuzz
-#                                    targets and the release packages need,
-#                                    and the locale de_DE.UTF-8 (the default)
+#   scripts/install-deps.sh --web    what building the web page needs
+#                                    (scripts/build-web.sh)
+#   scripts/install-deps.sh --test   everything: the run and web sets, plus
+#                                    what the tests, the Windows programs, the
+#                                    fuzz targets and the release packages
+#                                    need, and the locale de_DE.UTF-8 (the
+#                                    default)
+#   scripts/install-deps.sh --list run|web|test
+#                                    prints a set's packages, one a line, and
+#                                    installs nothing
 #
 # Run as root, or as a user who may use sudo: sudo asks for the password on
 # the terminal when it needs one. Without a terminal to ask on (and a sudo
@@ -35,9 +41,19 @@ run_packages=(
   fonts-nanum fontconfig
 )
 
-# Everything: the run set and what the tests and the other scripts need.
+# Building the web page: emscripten, whose tools run under node, the build
+# tools, the header-only libraries the shared code uses, and Python for the
+# step that makes the page one file.
+web_packages=(
+  cmake make python3
+  emscripten nodejs
+  libutfcpp-dev libfast-float-dev libfmt-dev
+)
+
+# Everything: the run and web sets and what the tests and the other scripts need.
 test_packages=(
   "${run_packages[@]}"
+  "${web_packages[@]}"
   # Windows programs: cross compiler, and Wine to run them and their tests
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 wine
   # engine tests and benchmark
@@ -63,8 +79,6 @@ test_packages=(
   # the .deb installed on a clean machine (tests/packaging/clean_install_test.sh): a minimal
   # Debian root built from the mirror, entered in a mount namespace of its own
   debootstrap util-linux
-  # the web build: emscripten, whose programs and tests run under node
-  emscripten nodejs
   # the web page's browser suite, screenshots and start measurement: headless
   # Chromium driven through its WebDriver by Selenium, the suite run by pytest
   chromium chromium-driver python3-selenium python3-pytest
@@ -80,11 +94,35 @@ test_locale=de_DE.UTF-8
 locale_command="sed -i \"s/^# *$test_locale UTF-8\$/$test_locale UTF-8/\" /etc/locale.gen && \
 { grep -qx \"$test_locale UTF-8\" /etc/locale.gen || echo \"$test_locale UTF-8\" >>/etc/locale.gen; } && locale-gen"
 
-usage() { echo "usage: $0 [--run | --test]" >&2; exit 2; }
+usage() { echo "usage: $0 [--run | --web | --test | --list run|web|test]" >&2; exit 2; }
+
+# set_packages NAME: the set's packages into `packages`, whether it wants the locale into `want_locale`.
+set_packages() {
+  case "$1" in
+    run) packages=("${run_packages[@]}"); want_locale=0 ;;
+    web) packages=("${web_packages[@]}"); want_locale=0 ;;
+    test) packages=("${test_packages[@]}"); want_locale=1 ;;
+    *) usage ;;
+  esac
+  # Each package once, in the set's order.
+  local -A seen=()
+  local unique=() p
+  for p in "${packages[@]}"; do
+    [ -n "${seen[$p]:-}" ] || { seen[$p]=1; unique+=("$p"); }
+  done
+  packages=("${unique[@]}")
+}
+
+if [ "${1:-}" = --list ]; then
+  [ $# -eq 2 ] || usage
+  set_packages "$2"
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 [ $# -le 1 ] || usage
-case "${1:---test}" in
-  --run) packages=("${run_packages[@]}"); want_locale=0 ;;
-  --test) packages=("${test_packages[@]}"); want_locale=1 ;;
+option=${1:---test}
+case "$option" in
+  --run | --web | --test) set_packages "${option#--}" ;;
   *) usage ;;
 esac
 

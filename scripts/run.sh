@@ -6,5 +6,6 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh --run
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "${TARVEL_JOBS:-2}" --target tarvel tarvel-cli
+# One target that holds both programs, so that they compile side by side.
+cmake --build build -j "${TARVEL_JOBS:-2}" --target tarvel-programs
 exec build/qt/tarvel

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The web page's pictures in docs/ (web-wide.png, web-narrow.png,
-# web-narrow-results.png), taken in headless Chromium from the page that
+# web-narrow-results.png, web-compare-wide.png, web-compare-narrow.png),
+# taken in headless Chromium from the page that
 # scripts/build-web.sh builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."

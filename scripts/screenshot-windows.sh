@@ -2,12 +2,18 @@
 # Pictures of tarvel.exe under Wine for the README: docs/windows-defaults.png
 # as it opens, docs/windows-result.png after the worked example (boss damage
 # 200, attack 50, ignore-defense 85, monster defense 300) typed and
-# calculated. Uses the Windows build in build-win64/ (scripts/build-windows.sh).
+# calculated, docs/windows-compare.png: the comparison window opened from
+# the system menu on that result, with the player's lines 212/131/322 picked
+# from the keyboard, and docs/windows-sweep.png with the sweep window opened
+# from the system menu's command for it. Uses the Windows build and its test
+# probe in build-win64/ (scripts/build-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 [ -f build-win64/win32/tarvel.exe ] || bash scripts/build-windows.sh
+probe=build-win64/tests/win32/tarvel-probe.exe
+[ -f "$probe" ] || cmake --build build-win64 --target tarvel-probe
 session="$PWD/build-win64/wine-session"
 trap 'bash scripts/wine-session.sh stop "$session"' EXIT
 bash scripts/wine-session.sh start "$session" >/dev/null
@@ -30,5 +36,30 @@ done
 xdotool key --clearmodifiers Return
 sleep 1
 shoot windows-result.png
+
+# The comparison window's entry of the system menu (IDM_COMPAREBOX).
+wine "$probe" syscommand 32 >/dev/null 2>&1 </dev/null
+compare=$(timeout 30 xdotool search --sync --onlyvisible --name '^잠재능력 비교$' | head -n 1)
+xdotool windowactivate --sync "$compare"
+sleep 1
+# Entry of each list, weapon to emblem (the emblem's lists start at 공퍼).
+for entry in 1 0 1  0 2 0  1 0 0; do
+    xdotool key --clearmodifiers Home
+    for _ in $(seq "$entry"); do xdotool key --clearmodifiers Down; done
+    xdotool key --clearmodifiers Tab
+done
+sleep 1
+win=$compare shoot windows-compare.png
+xdotool key --clearmodifiers Escape
+sleep 1
+# The sweep entry's command (0x0030), as the system menu sends it.
+wine "$probe" syscommand 48 >/dev/null 2>&1 </dev/null
+main=$win
+win=$(timeout 30 xdotool search --sync --onlyvisible --name '^방어율별 최적 배치$' | head -n 1)
+sleep 1
+shoot windows-sweep.png
+wmctrl -i -c "$win"
+sleep 1
+win=$main
 wmctrl -i -c "$win"
 wait "$pid" || true

@@ -7,6 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The tests need more than the page's build: GoogleTest, Chromium, pytest.
+bash scripts/install-deps.sh --test
 bash scripts/build-web.sh "$@"
 ctest --test-dir build-web --output-on-failure -j "${TARVEL_JOBS:-2}"
 bash scripts/test-web-browser.sh

@@ -16,20 +16,37 @@ import gzip
 import hashlib
 
 
+# The page starts only in a browser that has what it needs: otherwise, and
+# when the module cannot be made ready, it shows its start-failure section
+# (the shell's #start-failure, with a line for each missing object) instead
+# of an empty page. The check is plain old JavaScript, so that the browsers
+# it speaks to can run it.
+#
 # The module travels gzip-compressed: the browser's parser takes a while
 # over every byte of a page, and this makes the page about half as large.
 # The browser's own DecompressionStream unpacks it; emscripten's glue then
-# instantiates it through Module.instantiateWasm.
-INSTANTIATE = """var Module = {instantiateWasm: function (imports, receive) {
+# instantiates it through Module.instantiateWasm. The glue runs inside the
+# same function, which keeps its names off the window.
+START = """(function () {
+var failure = document.getElementById("start-failure");
+function fail() { failure.hidden = false; }
+var lines = failure.querySelectorAll("[data-needs]"), missing = false;
+for (var n = 0; n < lines.length; ++n) {
+  lines[n].hidden = typeof self[lines[n].getAttribute("data-needs")] !== "undefined";
+  missing = missing || !lines[n].hidden;
+}
+if (missing) return fail();
+var Module = {instantiateWasm: function (imports, receive) {
   var packed = atob("MODULE");
   var bytes = new Uint8Array(packed.length);
   for (var i = 0; i < packed.length; ++i) bytes[i] = packed.charCodeAt(i);
   new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"))).arrayBuffer()
     .then(function (module) { return WebAssembly.instantiate(module, imports); })
-    .then(function (result) { receive(result.instance, result.module); });
+    .then(function (result) { receive(result.instance, result.module); }, fail);
   return {};
 }};
 """
+END = "\n})();\n"
 
 
 def source_hash(text):
@@ -39,7 +56,8 @@ def source_hash(text):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--shell", required=True, help="the page's frame, with {placeholders}")
-    parser.add_argument("--style", required=True)
+    parser.add_argument("--style", required=True, action="append",
+                        help="a style sheet; several are joined in the order given")
     parser.add_argument("--glue", required=True, help="emscripten's JavaScript")
     parser.add_argument("--wasm", required=True)
     parser.add_argument("--icon", required=True, help="PNG")
@@ -55,10 +73,10 @@ def main():
         with open(path, "rb") as f:
             return base64.b64encode(f.read()).decode("ascii")
 
-    style = read_text(args.style)
+    style = "\n".join(read_text(path) for path in args.style)
     with open(args.wasm, "rb") as f:
         module = base64.b64encode(gzip.compress(f.read(), compresslevel=9, mtime=0)).decode("ascii")
-    script = INSTANTIATE.replace("MODULE", module) + read_text(args.glue)
+    script = START.replace("MODULE", module) + read_text(args.glue) + END
     if "</" in style or "</" in script:
         raise SystemExit("make_page.py: a closing tag inside the style or the script would end it early")
     csp = "; ".join([

@@ -45,9 +45,11 @@ void RunModal(std::unique_ptr<PageDialog> dialog)
     shown.Create(true);
 }
 
-void OnModalClosed(int templateId)
+void OnModalClosed(int templateId, int handle)
 {
-    ModalDialogs().erase(templateId);
+    const auto found = ModalDialogs().find(templateId);
+    if (found != ModalDialogs().end() && found->second->Handle() == handle)
+        ModalDialogs().erase(found);
 }
 
 PageDialog::PageDialog(int templateId, const char* kind) : m_template(FindDialogTemplate(templateId)), m_kind(kind)
@@ -57,7 +59,8 @@ PageDialog::PageDialog(int templateId, const char* kind) : m_template(FindDialog
 
 PageDialog::~PageDialog()
 {
-    LiveDialogs().erase(m_template->id);
+    if (Find(m_template->id) == this)
+        LiveDialogs().erase(m_template->id);
     if (m_handle >= 0)
         tarvel_page_remove_dialog(m_handle);
 }
@@ -141,7 +144,7 @@ bool PageDialog::OnKeyDown(std::u16string_view key, bool shift, bool control, bo
         OnControlEvent(targetId, Notification::Clicked);
         return true;
     case KeyAction::Accept:
-        OnOK();
+        OnAcceptKey(targetId);
         return true;
     case KeyAction::Cancel:
         OnCancel();

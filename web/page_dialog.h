@@ -47,6 +47,9 @@ protected:
     // The accept command; a modal dialog closes.
     virtual void OnOK();
     virtual void OnCancel();
+    // The accept command as Enter gives it outside the push buttons, with
+    // the control that had the key.
+    virtual void OnAcceptKey(int /*targetId*/) { OnOK(); }
 
 private:
     const DialogTemplate* m_template;
@@ -59,7 +62,9 @@ private:
 // browser cannot wait for it, so this returns at once; nothing of the
 // program waits for a modal dialog's result.
 void RunModal(std::unique_ptr<PageDialog> dialog);
-// The modal dialog built from this template has closed: it goes.
-void OnModalClosed(int templateId);
+// The modal dialog with this page handle, built from this template, has
+// closed: it goes. A later one of the same template, opened before the
+// closing was reported, stays.
+void OnModalClosed(int templateId, int handle);
 
 } // namespace tarvel::web

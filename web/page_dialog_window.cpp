@@ -89,6 +89,11 @@ void PageDialogWindow::CheckRadio(int id)
     AfterMessage([handle = m_dialog.Handle(), id] { tarvel_page_check_radio(handle, id); });
 }
 
+void PageDialogWindow::EnableItem(int id, bool enabled)
+{
+    AfterMessage([handle = m_dialog.Handle(), id, enabled] { tarvel_page_enable(handle, id, enabled ? 1 : 0); });
+}
+
 void PageDialogWindow::ShowWarningMessage(std::u16string_view text)
 {
     AfterMessage([copy = std::u16string(text)] {

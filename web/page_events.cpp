@@ -28,18 +28,42 @@ EMSCRIPTEN_KEEPALIVE int tarvel_web_key_down(int templateId, const char* key, in
     return dialog->OnKeyDown(tarvel::Utf16Text(key), shift != 0, control != 0, alt != 0, targetId) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void tarvel_web_dialog_closed(int templateId) { OnModalClosed(templateId); }
+namespace {
 
-EMSCRIPTEN_KEEPALIVE void tarvel_web_message_closed() { PageDialogWindow::OnMessageClosed(); }
+// The address changed while a message was open.
+bool g_linkWaits = false;
 
-// The user changed the fragment of the open page's address. While a message
-// is open the window takes no input, from the address neither.
-EMSCRIPTEN_KEEPALIVE void tarvel_web_fragment_changed()
+void OpenLink()
 {
-    if (PageDialogWindow::MessageShown())
-        return;
     if (auto* dialog = static_cast<CTarvelDlg*>(PageDialog::Find(CTarvelDlg::IDD)))
         dialog->OpenSetupLink();
+}
+
+} // namespace
+
+EMSCRIPTEN_KEEPALIVE void tarvel_web_dialog_closed(int templateId, int handle) { OnModalClosed(templateId, handle); }
+
+// What waited for the message happens first; then the address as it is now,
+// if it changed meanwhile.
+EMSCRIPTEN_KEEPALIVE void tarvel_web_message_closed()
+{
+    PageDialogWindow::OnMessageClosed();
+    if (g_linkWaits && !PageDialogWindow::MessageShown()) {
+        g_linkWaits = false;
+        OpenLink();
+    }
+}
+
+// The user changed the fragment of the open page's address. While a message
+// is open the window takes no input: the latest address is read when it
+// closes.
+EMSCRIPTEN_KEEPALIVE void tarvel_web_fragment_changed()
+{
+    if (PageDialogWindow::MessageShown()) {
+        g_linkWaits = true;
+        return;
+    }
+    OpenLink();
 }
 
 } // extern "C"

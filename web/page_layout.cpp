@@ -40,6 +40,11 @@ struct Block {
     bool isRadioSet = false;
     bool isButton = false;
     std::vector<Block> contents; // a group box's blocks
+
+    // Tables (see GroupTables).
+    bool isColumnHeader = false;
+    bool isRow = false;                           // contents: title, then cells
+    const ControlTemplate* columnHeader = nullptr; // a cell's header, to caption it
 };
 
 // Inputs first, then push buttons in template order, then group boxes; each
@@ -59,6 +64,73 @@ void SortBlocks(std::vector<Block>& blocks)
     });
 }
 
+// --- tables ----------------------------------------------------------------
+
+bool IsLoneText(const Block& block)
+{
+    return !block.isGroupBox && !block.isRadioSet && block.members.size() == 1 &&
+           block.members.front()->kind == ControlKind::Label;
+}
+
+bool IsTextLine(const std::vector<Block>& blocks, std::size_t first, std::size_t last)
+{
+    return last - first >= 2 && std::all_of(blocks.begin() + first, blocks.begin() + last, IsLoneText);
+}
+
+// The header over a cell: the one whose span holds the cell's left edge.
+const ControlTemplate* HeaderOver(const std::vector<Block>& headers, const Block& cell)
+{
+    for (const Block& header : headers) {
+        if (header.rect.left <= cell.rect.left && cell.rect.left < header.rect.right)
+            return header.members.front();
+    }
+    return nullptr;
+}
+
+// Sorted blocks of one holder; the lines of a table become its header
+// blocks and its row blocks, in the same order.
+void GroupTables(std::vector<Block>& blocks)
+{
+    std::vector<Block> grouped;
+    std::vector<Block> headers;
+    std::size_t first = 0;
+    while (first < blocks.size()) {
+        // One line: the blocks of one kind that share a top edge.
+        std::size_t last = first + 1;
+        while (last < blocks.size() && Rank(blocks[last]) == 0 && Rank(blocks[first]) == 0 &&
+               blocks[last].rect.top == blocks[first].rect.top)
+            ++last;
+        const bool isRow = !headers.empty() && last - first >= 2 && IsLoneText(blocks[first]);
+        if (isRow) {
+            Block row;
+            row.isRow = true;
+            row.rect = blocks[first].rect;
+            for (std::size_t i = first; i < last; ++i) {
+                Block cell = std::move(blocks[i]);
+                row.rect = Union(row.rect, cell.rect);
+                if (i > first && IsLoneText(cell))
+                    cell.columnHeader = HeaderOver(headers, cell);
+                row.contents.push_back(std::move(cell));
+            }
+            grouped.push_back(std::move(row));
+        } else {
+            headers.clear();
+            if (Rank(blocks[first]) == 0 && IsTextLine(blocks, first, last)) {
+                for (std::size_t i = first; i < last; ++i) {
+                    blocks[i].isColumnHeader = true;
+                    headers.push_back(blocks[i]);
+                }
+            }
+            for (std::size_t i = first; i < last; ++i)
+                grouped.push_back(std::move(blocks[i]));
+        }
+        first = last;
+    }
+    blocks = std::move(grouped);
+}
+
+// --- the page's nodes --------------------------------------------------------
+
 class Builder {
 public:
     explicit Builder(const DialogTemplate& dialogTemplate) : m_template(dialogTemplate) {}
@@ -67,6 +139,7 @@ public:
     {
         std::vector<Block> blocks = BlocksWithin(std::nullopt);
         SortBlocks(blocks);
+        GroupTables(blocks);
         for (const Block& block : blocks)
             Emit(block, -1, Rect{0, 0, 0, 0});
         return std::move(m_nodes);
@@ -115,6 +188,7 @@ private:
                 block.members = {&control};
                 block.contents = BlocksWithin(&control);
                 SortBlocks(block.contents);
+                GroupTables(block.contents);
             } else if (control.kind == ControlKind::RadioButton) {
                 if (!(control.style & kGroupStart) && i > 0 && controls[i - 1].kind == ControlKind::RadioButton)
                     continue; // joined the set of the radio before it
@@ -174,6 +248,7 @@ private:
         case ControlKind::Icon:
             return PageElement::Icon;
         case ControlKind::Label:
+        case ControlKind::ListBox: // no page template has one
             break;
         }
         return PageElement::Text;
@@ -181,6 +256,22 @@ private:
 
     void Emit(const Block& block, int parent, const Rect& origin)
     {
+        if (block.isRow) {
+            const int row = Add(nullptr, PageElement::Row, parent, block.rect, origin);
+            const Block& title = block.contents.front();
+            Add(title.members.front(), PageElement::RowTitle, row, title.rect, block.rect);
+            for (std::size_t i = 1; i < block.contents.size(); ++i) {
+                const Block& cell = block.contents[i];
+                if (cell.columnHeader)
+                    Add(cell.columnHeader, PageElement::ColumnCaption, row, cell.rect, block.rect);
+                Emit(cell, row, block.rect);
+            }
+            return;
+        }
+        if (block.isColumnHeader) {
+            Add(block.members.front(), PageElement::ColumnHeader, parent, block.rect, origin);
+            return;
+        }
         if (block.isGroupBox) {
             const int box = Add(block.members.front(), PageElement::GroupBox, parent, block.rect, origin);
             // The program rewrites the labels it addresses; a screen reader
@@ -211,7 +302,8 @@ private:
     static bool AnyAddressed(const Block& block)
     {
         return std::any_of(block.members.begin(), block.members.end(),
-                           [](const ControlTemplate* member) { return member->id != IDC_STATIC; });
+                           [](const ControlTemplate* member) { return member->id != IDC_STATIC; }) ||
+               (block.isRow && std::any_of(block.contents.begin(), block.contents.end(), AnyAddressed));
     }
 
     const DialogTemplate& m_template;

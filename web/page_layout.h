@@ -6,6 +6,13 @@
 // The order reads the window the way its numbered labels ask: the inputs top
 // to bottom and left to right, each after the label that names it; then the
 // push buttons that act on them; then the group boxes with what they show.
+//
+// A table reads row by row: a line of column headers (texts side by side),
+// then lines that each start with a text, the row's title, followed by
+// cells under those headers. Each row becomes one block titled by its first
+// text, so that the narrow layout shows one block per row; there a cell that
+// no label names is captioned with its column's header, which the wide
+// layout shows only once, above its column.
 
 #include "dialog_template.h"
 
@@ -24,6 +31,11 @@ enum class PageElement {
     Icon,           // the program's icon
     RadioSet,       // the radio buttons of one group; no template control
     RadioSetLegend, // the label naming a radio set
+    Row,            // one row of a table; no template control
+    RowTitle,       // the text that starts a row and names it
+    ColumnHeader,   // a text over a table's column
+    ColumnCaption,  // a column's header again, before a cell of the row;
+                    // `control` is the header
 };
 
 struct PageNode {

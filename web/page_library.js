@@ -4,7 +4,10 @@
 // program's.
 mergeInto(LibraryManager.library, {
   $TarvelPage: {
-    dialogs: [],  // dialog handle -> {root, client, nodes}
+    // Dialog handle -> {root, nodes}; a removed dialog's entry goes with it,
+    // so that nothing of a closed dialog stays reachable.
+    dialogs: {},
+    nextHandle: 0,
     text: function (ptr, length) { return UTF16ToString(ptr, length * 2); },
     find: function (dialog, controlId) {
       return TarvelPage.dialogs[dialog].root.querySelector('[data-control-id="' + controlId + '"]');
@@ -14,7 +17,8 @@ mergeInto(LibraryManager.library, {
       return control ? Number(control.dataset.controlId) : 0;
     },
     // Tags by web::PageElement.
-    tags: ['input', 'button', 'div', 'label', 'select', 'input', 'fieldset', 'img', 'fieldset', 'legend'],
+    tags: ['input', 'button', 'div', 'label', 'select', 'input', 'fieldset', 'img', 'fieldset', 'legend',
+           'fieldset', 'legend', 'div', 'div'],
     place: function (element, x, y, cx, cy) {
       element.style.setProperty('--x', x);
       element.style.setProperty('--y', y);
@@ -35,7 +39,7 @@ mergeInto(LibraryManager.library, {
 
   tarvel_page_create_dialog__deps: ['$TarvelPage', '$stringToNewUTF8'],
   tarvel_page_create_dialog: function (templateId, modal, kind, captionPtr, captionLength, cx, cy) {
-    var handle = TarvelPage.dialogs.length;
+    var handle = TarvelPage.nextHandle++;
     var root = document.createElement(modal ? 'dialog' : 'section');
     root.className = 'window';
     root.dataset.dialog = UTF8ToString(kind);
@@ -48,7 +52,7 @@ mergeInto(LibraryManager.library, {
     client.className = 'client';
     TarvelPage.place(client, 0, 0, cx, cy);
     root.append(caption, client);
-    TarvelPage.dialogs.push({root: root, nodes: [client]});
+    TarvelPage.dialogs[handle] = {root: root, nodes: [client]};
 
     root.addEventListener('click', function (event) {
       _tarvel_web_command(templateId, TarvelPage.controlIdOf(event.target), 0);
@@ -66,7 +70,7 @@ mergeInto(LibraryManager.library, {
         event.stopPropagation();
       }
     });
-    if (modal) root.addEventListener('close', function () { _tarvel_web_dialog_closed(templateId); });
+    if (modal) root.addEventListener('close', function () { _tarvel_web_dialog_closed(templateId, handle); });
     document.body.append(root);
     return handle;
   },
@@ -116,12 +120,22 @@ mergeInto(LibraryManager.library, {
     case 8: // radio set
       node.className = 'radio-set';
       break;
+    case 10: // a table's row
+      node.className = 'row';
+      break;
+    case 11: // its title
+      node.textContent = text;
+      break;
+    case 12: case 13: // a column's header, over the column or before a cell
+      node.className = element === 12 ? 'column-header' : 'column-caption';
+      node.textContent = text;
+      break;
     }
     node.classList.add('control');
     if (style & 4) node.classList.add('wrap');
     if (style & 8) node.classList.add('middle');
     if (style & 16) node.classList.add('centre');
-    if (element !== 8) {
+    if (element !== 8 && element !== 10 && element !== 13) {
       control.dataset.controlId = controlId;
       if (controlId > 0) control.id = 'control-' + controlId;
     }
@@ -132,7 +146,13 @@ mergeInto(LibraryManager.library, {
   },
 
   tarvel_page_remove_dialog__deps: ['$TarvelPage'],
-  tarvel_page_remove_dialog: function (dialog) { TarvelPage.dialogs[dialog].root.remove(); },
+  // The page keeps nothing of a removed dialog: its elements, and with them
+  // the listeners on its root, are left to the garbage collector. Handles
+  // are never reused.
+  tarvel_page_remove_dialog: function (dialog) {
+    TarvelPage.dialogs[dialog].root.remove();
+    TarvelPage.dialogs[dialog] = null;
+  },
   tarvel_page_show_modal__deps: ['$TarvelPage'],
   tarvel_page_show_modal: function (dialog) { TarvelPage.dialogs[dialog].root.showModal(); },
   tarvel_page_close_modal__deps: ['$TarvelPage'],
@@ -160,13 +180,40 @@ mergeInto(LibraryManager.library, {
   tarvel_page_select_option: function (dialog, controlId, index) {
     TarvelPage.find(dialog, controlId).selectedIndex = index;
   },
+  tarvel_page_selected_index__deps: ['$TarvelPage'],
+  tarvel_page_selected_index: function (dialog, controlId) { return TarvelPage.find(dialog, controlId).selectedIndex; },
   tarvel_page_check_radio__deps: ['$TarvelPage'],
   tarvel_page_check_radio: function (dialog, controlId) { TarvelPage.find(dialog, controlId).checked = true; },
+  tarvel_page_enable__deps: ['$TarvelPage'],
+  tarvel_page_enable: function (dialog, controlId, enabled) { TarvelPage.find(dialog, controlId).disabled = !enabled; },
   tarvel_page_focus__deps: ['$TarvelPage'],
   tarvel_page_focus: function (dialog, controlId, selectAll) {
     var control = TarvelPage.find(dialog, controlId);
     control.focus();
     if (selectAll) control.select();
+  },
+
+  tarvel_page_set_number_field__deps: ['$TarvelPage'],
+  tarvel_page_set_number_field: function (dialog, controlId, decimal) {
+    var field = TarvelPage.find(dialog, controlId);
+    field.inputMode = decimal ? 'decimal' : 'numeric';
+    field.enterKeyHint = 'go';
+  },
+  tarvel_page_set_invalid__deps: ['$TarvelPage'],
+  tarvel_page_set_invalid: function (dialog, controlId, invalid) {
+    var field = TarvelPage.find(dialog, controlId);
+    if (invalid) field.setAttribute('aria-invalid', 'true'); else field.removeAttribute('aria-invalid');
+  },
+  // Brings the group box holding the control into view when the page's
+  // layout asks for it (the style sheet's --reveal-results), smoothly
+  // unless the reader asked for less motion. The focus stays.
+  tarvel_page_reveal_group__deps: ['$TarvelPage'],
+  tarvel_page_reveal_group: function (dialog, controlId) {
+    var control = TarvelPage.find(dialog, controlId);
+    var group = control.closest('fieldset') || control;
+    if (getComputedStyle(group).getPropertyValue('--reveal-results').trim() !== '1') return;
+    var still = matchMedia('(prefers-reduced-motion: reduce)').matches;
+    group.scrollIntoView({block: 'start', behavior: still ? 'auto' : 'smooth'});
   },
 
   tarvel_page_show_message__deps: ['$TarvelPage'],
@@ -203,13 +250,18 @@ mergeInto(LibraryManager.library, {
 
   tarvel_page_set_title__deps: ['$TarvelPage'],
   tarvel_page_set_title: function (textPtr, textLength) { document.title = TarvelPage.text(textPtr, textLength); },
-  tarvel_page_fragment_length: function () { return location.hash.slice(1).length; },
-  tarvel_page_copy_fragment__deps: ['$TarvelPage'],
-  tarvel_page_copy_fragment: function (buffer, length) {
-    TarvelPage.copyText(location.hash.slice(1), buffer, length);
+  // The address is read once; a fragment longer than the buffer is not copied.
+  tarvel_page_read_fragment__deps: ['$TarvelPage'],
+  tarvel_page_read_fragment: function (buffer, capacity) {
+    var fragment = location.hash.slice(1);
+    if (fragment.length <= capacity) TarvelPage.copyText(fragment, buffer, fragment.length);
+    return fragment.length;
   },
+  // Browsers throttle frequent history writes, so an unchanged address is
+  // not written again.
   tarvel_page_replace_fragment: function (ascii) {
-    history.replaceState(null, '', '#' + UTF8ToString(ascii));
+    var hash = '#' + UTF8ToString(ascii);
+    if (location.hash !== hash) history.replaceState(null, '', hash);
   },
   tarvel_page_ready: function () {
     addEventListener('hashchange', function () { _tarvel_web_fragment_changed(); });

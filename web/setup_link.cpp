@@ -1,9 +1,12 @@
 #include "setup_link.h"
 
 #include "field_text.h"
+#include "layout_notation.h"
 #include "resource_ids.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace tarvel::web {
 
@@ -25,6 +28,7 @@ constexpr LinkKey kLinkKeys[] = {
     {"attack", IDC_ATTACK_EDIT, LinkTarget::Integer},
     {"ignore-defense", IDC_IGNORE_DEFENSE_EDIT, LinkTarget::Real},
     {"monster-defense", IDC_MONSTER_DEFENSE_EDIT, LinkTarget::Integer},
+    {"current", IDD_COMPARE_DIALOG, LinkTarget::Layout},
 };
 
 // Longer values are no number of any field or entry.
@@ -34,7 +38,7 @@ constexpr std::size_t kMaxValueLength = 32;
 bool IsLinkCharacter(char16_t c)
 {
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'-' ||
-           c == u'.' || c == u'+';
+           c == u'.' || c == u'+' || c == u'/';
 }
 
 bool ValueFits(const LinkKey& key, std::string_view text)
@@ -48,6 +52,8 @@ bool ValueFits(const LinkKey& key, std::string_view text)
         return JobRadioOf(text) != 0;
     case LinkTarget::List:
         return ReadWholeNumber(text).has_value();
+    case LinkTarget::Layout:
+        return ParseLayout(text).has_value();
     }
     return false;
 }
@@ -68,27 +74,29 @@ int JobRadioOf(std::string_view text)
 std::vector<LinkValue> ReadSetupLink(std::u16string_view fragment)
 {
     std::vector<LinkValue> values;
+    // The first pair with a name decides for it, whether its value is good
+    // or not; later pairs with that name are ignored.
+    bool named[std::size(kLinkKeys)] = {};
     while (!fragment.empty()) {
         const std::size_t end = std::min(fragment.find(u'&'), fragment.size());
         const std::u16string_view pair = fragment.substr(0, end);
         fragment.remove_prefix(std::min(end + 1, fragment.size()));
 
         const std::size_t equals = pair.find(u'=');
-        if (equals == std::u16string_view::npos || pair.size() - equals - 1 > kMaxValueLength)
-            continue;
         const std::u16string_view name = pair.substr(0, equals);
+        const auto key = std::find_if(std::begin(kLinkKeys), std::end(kLinkKeys), [name](const LinkKey& k) {
+            return std::equal(name.begin(), name.end(), k.name.begin(), k.name.end());
+        });
+        if (key == std::end(kLinkKeys) || std::exchange(named[key - std::begin(kLinkKeys)], true))
+            continue;
+        if (equals == std::u16string_view::npos)
+            continue;
         const std::u16string_view value = pair.substr(equals + 1);
-        if (!std::all_of(pair.begin(), pair.end(), [](char16_t c) { return c == u'=' || IsLinkCharacter(c); }))
+        if (value.size() > kMaxValueLength || !std::all_of(value.begin(), value.end(), IsLinkCharacter))
             continue;
         const std::string ascii(value.begin(), value.end());
-        for (const LinkKey& key : kLinkKeys) {
-            if (!std::equal(name.begin(), name.end(), key.name.begin(), key.name.end()))
-                continue;
-            const bool seen = std::any_of(values.begin(), values.end(),
-                                          [&key](const LinkValue& v) { return v.controlId == key.controlId; });
-            if (!seen && ValueFits(key, ascii))
-                values.push_back({key.controlId, key.target, ascii});
-        }
+        if (ValueFits(*key, ascii))
+            values.push_back({key->controlId, key->target, ascii});
     }
     return values;
 }

@@ -1,8 +1,11 @@
 #include "tarvel_dlg.h"
 
 #include "about_dlg.h"
+#include "compare_dlg.h"
 #include "decimal_text.h"
 #include "field_text.h"
+#include "layout_notation.h"
+#include "page_actions.h"
 #include "page_functions.h"
 #include "setup_link.h"
 #include "window_text.h"
@@ -14,10 +17,15 @@ using namespace tarvel::web;
 
 namespace {
 
+// A setup link is far shorter; a longer fragment is no link of this page and
+// is ignored as a whole.
+constexpr int kMaxFragmentLength = 4096;
+
 std::u16string Fragment()
 {
-    std::u16string text(static_cast<std::size_t>(tarvel_page_fragment_length()), u'\0');
-    tarvel_page_copy_fragment(text.data(), static_cast<int>(text.size()));
+    std::u16string text(kMaxFragmentLength, u'\0');
+    const int length = tarvel_page_read_fragment(text.data(), kMaxFragmentLength);
+    text.resize(length <= kMaxFragmentLength ? static_cast<std::size_t>(length) : 0);
     return text;
 }
 
@@ -59,6 +67,10 @@ bool CTarvelDlg::OnInitDialog()
     const std::u16string title = LoadWindowString(AFX_IDS_APP_TITLE);
     tarvel_page_set_title(title.data(), static_cast<int>(title.size()));
     SelectInitialChoices();
+    // Where a desktop window has its menu entry, under the window.
+    AddMenuAction(*this, kCompareCommand, IDS_COMPAREBOX);
+    for (const int field : FieldIds())
+        tarvel_page_set_number_field(Handle(), field, HoldsWholeNumber(field) ? 0 : 1);
     return true; // the focus goes to the first tab stop, field 1006
 }
 
@@ -70,13 +82,16 @@ void CTarvelDlg::OnCommand(int id, Notification code)
             OnBnClickedAbout();
             break;
         case IDC_CALCULATE:
-            OnBnClickedCalculate();
+            OnCalculateCommand();
             break;
         case IDC_JOB_ZERO:
             OnBnClickedJobZero();
             break;
         case IDC_JOB_OTHER:
             OnBnClickedJobOther();
+            break;
+        case kCompareCommand:
+            OnCompareBox();
             break;
         }
     } else if (code == Notification::SelectionChanged) {
@@ -94,9 +109,55 @@ void CTarvelDlg::OnCommand(int id, Notification code)
     }
 }
 
+bool CTarvelDlg::Calculate()
+{
+    MarkFailingField(FirstFieldThatFails());
+    if (RunCalculateCommand())
+        return true;
+    m_chart.Hide();
+    return false;
+}
+
+void CTarvelDlg::OnAcceptKey(int targetId)
+{
+    if (FindFieldRule(targetId))
+        OnCommand(IDC_CALCULATE, Notification::Clicked);
+}
+
+// A field stays marked until a transfer converts it; a transfer stops at the
+// first failing field and reads none after it.
+void CTarvelDlg::MarkFailingField(int failing)
+{
+    for (const int field : FieldIds()) {
+        tarvel_page_set_invalid(Handle(), field, field == failing ? 1 : 0);
+        if (field == failing)
+            break;
+    }
+}
+
+void CTarvelDlg::OnCalculateCommand()
+{
+    m_userCalculation = true;
+    Calculate();
+    m_userCalculation = false;
+}
+
 void CTarvelDlg::OnBnClickedAbout()
 {
     RunModal(std::make_unique<CAboutDlg>());
+}
+
+// The comparison window opens on fresh results, or not at all: a field that
+// does not convert gets its message and the focus, as after "계산하기".
+void CTarvelDlg::OnCompareBox()
+{
+    if (!Calculate())
+        return;
+    auto dialog = std::make_unique<CCompareDlg>(LastInputs(), LastValues(), m_aLayout,
+                                                [this](const PotentialLayout& lines) { SetCurrentLines(lines); });
+    if (m_currentLines && IsLegalLayout(*m_currentLines, m_nJob))
+        dialog->StartAt(*m_currentLines);
+    RunModal(std::move(dialog));
 }
 
 // What a user could have chosen and typed, set as the user would set it; a
@@ -107,6 +168,7 @@ void CTarvelDlg::OpenSetupLink()
     const std::u16string fragment = Fragment();
     if (fragment.empty())
         return;
+    std::optional<PotentialLayout> currentLines;
     for (const LinkValue& value : ReadSetupLink(fragment)) {
         switch (value.target) {
         case LinkTarget::List:
@@ -126,13 +188,42 @@ void CTarvelDlg::OpenSetupLink()
             if (FieldTakes(value.controlId, value))
                 Window().SetItemText(value.controlId, Utf16Text(value.text));
             break;
+        case LinkTarget::Layout:
+            currentLines = ParseLayout(value.text);
+            break;
         }
     }
-    OnBnClickedCalculate();
+    // Lines that the job of the link, or of the window, does not allow are
+    // no player's lines.
+    if (currentLines && IsLegalLayout(*currentLines, m_nJob))
+        m_currentLines = currentLines;
+    // A field the link left alone may hold what the transfer refuses: the
+    // link's values stay, and nothing is calculated or shown.
+    if (FirstFieldThatFails() == 0)
+        Calculate();
 }
 
-// The inputs that gave the shown results, so that the address reopens them.
+// Lines that break a rule are no player's lines: the last legal ones stay.
+void CTarvelDlg::SetCurrentLines(const PotentialLayout& layout)
+{
+    if (!IsLegalLayout(layout, m_nJob))
+        return;
+    m_currentLines = layout;
+    WriteSetupLink();
+}
+
+// The address and the chart follow the shown results.
 void CTarvelDlg::OnCalculationShown()
+{
+    WriteSetupLink();
+    m_chart.Show(LastInputs(), LastValues());
+    if (m_userCalculation)
+        tarvel_page_reveal_group(Handle(), IDC_RESULT_GAIN);
+}
+
+// The inputs that gave the shown results and the player's lines, so that the
+// address reopens them.
+void CTarvelDlg::WriteSetupLink()
 {
     std::vector<LinkValue> values = {
         {IDC_IED_FIRST_COMBO, LinkTarget::List, FormatIntegerField(m_nIgnoreDefenseFirstLine)},
@@ -147,5 +238,7 @@ void CTarvelDlg::OnCalculationShown()
         {IDC_IGNORE_DEFENSE_EDIT, LinkTarget::Real, ShortestDecimalText(m_dIgnoreDefense)},
         {IDC_MONSTER_DEFENSE_EDIT, LinkTarget::Integer, FormatIntegerField(m_nMonsterDefense)},
     };
-    tarvel_page_replace_fragment(WriteSetupLink(values).c_str());
+    if (m_currentLines && IsLegalLayout(*m_currentLines, m_nJob))
+        values.push_back({IDD_COMPARE_DIALOG, LinkTarget::Layout, FormatLayout(*m_currentLines)});
+    tarvel_page_replace_fragment(tarvel::web::WriteSetupLink(values).c_str());
 }

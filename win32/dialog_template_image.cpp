@@ -12,6 +12,7 @@ namespace {
 constexpr WORD kButtonClass = 0x0080;
 constexpr WORD kEditClass = 0x0081;
 constexpr WORD kStaticClass = 0x0082;
+constexpr WORD kListBoxClass = 0x0083;
 constexpr WORD kComboBoxClass = 0x0085;
 
 // An ordinal where a name could stand: a class atom or a resource number.
@@ -28,6 +29,8 @@ WORD ClassOf(ControlKind kind)
         return kEditClass;
     case ControlKind::DropDownList:
         return kComboBoxClass;
+    case ControlKind::ListBox:
+        return kListBoxClass;
     case ControlKind::Label:
     case ControlKind::Icon:
         return kStaticClass;
@@ -65,6 +68,9 @@ DWORD KindStyleOf(const ControlTemplate& control)
         return BS_GROUPBOX;
     case ControlKind::Icon:
         return SS_ICON;
+    case ControlKind::ListBox:
+        // Exactly as high as the template says, not cut to whole rows.
+        return WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT;
     }
     return 0;
 }

@@ -1,8 +1,10 @@
 #include "tarvel_dlg.h"
 
 #include "about_dlg.h"
+#include "compare_dlg.h"
 #include "icon_placement.h"
 #include "resource_ids.h"
+#include "sweep_dlg.h"
 #include "system_command.h"
 #include "wide_text.h"
 #include "window_text.h"
@@ -20,21 +22,28 @@ CTarvelDlg::CTarvelDlg(HWND pParent)
 BOOL CTarvelDlg::OnInitDialog()
 {
     InitDialogControls();
-    AppendAboutMenuEntry();
+    AppendSystemMenuEntries();
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     SelectInitialChoices();
     return TRUE; // the focus goes to the first tab stop, field 1006
 }
 
-void CTarvelDlg::AppendAboutMenuEntry()
+void CTarvelDlg::AppendSystemMenuEntries()
 {
     const HMENU systemMenu = GetSystemMenu(m_hWnd, FALSE);
-    const std::wstring text = Wide(LoadWindowString(IDS_ABOUTBOX));
-    if (!systemMenu || text.empty())
+    if (!systemMenu)
         return;
-    AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, text.c_str());
+    bool separated = false;
+    for (const SystemMenuEntry& entry : kSystemMenuEntries) {
+        const std::wstring text = Wide(LoadWindowString(entry.textId));
+        if (text.empty())
+            continue;
+        if (!separated)
+            AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+        separated = true;
+        AppendMenuW(systemMenu, MF_STRING, entry.command, text.c_str());
+    }
 }
 
 INT_PTR CTarvelDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -89,10 +98,29 @@ BOOL CTarvelDlg::OnCommand(int id, int code)
 
 BOOL CTarvelDlg::OnSysCommand(UINT nID, LPARAM)
 {
-    if (!IsAboutSystemCommand(nID))
+    switch (SystemCommandOf(nID)) {
+    case IDM_ABOUTBOX:
+        OnBnClickedAbout();
+        return TRUE;
+    case IDM_COMPAREBOX:
+        OnCompare();
+        return TRUE;
+    case IDM_SWEEPBOX:
+        OnSweepBox();
+        return TRUE;
+    default:
         return FALSE; // move, minimise, close and the rest: the system's
-    OnBnClickedAbout();
-    return TRUE;
+    }
+}
+
+// On a fresh calculation, or not at all: a failed one has shown its message
+// and put the focus in the field.
+void CTarvelDlg::OnCompare()
+{
+    if (!RunCalculateCommand())
+        return;
+    CCompareDlg dlgCompare(LastInputs(), LastValues(), m_aLayout, m_hWnd);
+    dlgCompare.DoModal();
 }
 
 // Windows paints a minimised window's client area itself nowadays; this
@@ -117,4 +145,14 @@ void CTarvelDlg::OnBnClickedAbout()
 {
     CAboutDlg dlgAbout(m_hWnd);
     dlgAbout.DoModal();
+}
+
+// The table needs a fresh calculation: a refused one shows its message and
+// opens nothing.
+void CTarvelDlg::OnSweepBox()
+{
+    if (!RunCalculateCommand())
+        return;
+    CSweepDlg dlgSweep(LastInputs(), LastValues(), m_hWnd);
+    dlgSweep.DoModal();
 }

@@ -37,9 +37,14 @@ private:
     BOOL OnPaint();
     HICON OnQueryDragIcon() const { return m_hIcon; }
     void OnBnClickedAbout();
+    // The comparison window, opened from the system menu.
+    void OnCompare();
+    // The sweep window, opened from the system menu.
+    void OnSweepBox();
     // Control notifications (WM_COMMAND) by control and notification code.
     BOOL OnCommand(int id, int code);
-    void AppendAboutMenuEntry();
+    // A separator, then the window's own entries (kSystemMenuEntries).
+    void AppendSystemMenuEntries();
 
     tarvel::win32::Win32DialogWindow m_window{*this};
     HICON m_hIcon;

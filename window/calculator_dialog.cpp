@@ -26,6 +26,30 @@ constexpr std::array<int, kItemCount> kFirstLineIds{IDC_WEAPON_LINE_1, IDC_SECON
 // m_aCombo index -> list.
 constexpr std::array<int, 3> kComboIds{IDC_IED_FIRST_COMBO, IDC_BOSS_FIRST_COMBO, IDC_BOSS_TRAILING_COMBO};
 
+// The window as a transfer that must not show anything sees it: texts are
+// read from the real window, and the field a failing transfer would focus is
+// noted instead of focused.
+class QuietWindow : public DialogWindow {
+public:
+    explicit QuietWindow(DialogWindow& window) : m_window(window) {}
+
+    int FailedField() const { return m_failedField; }
+
+    std::u16string GetItemText(int id) const override { return m_window.GetItemText(id); }
+    void SetItemText(int, std::u16string_view) override {}
+    bool AddListEntry(int, std::u16string_view) override { return false; }
+    void SelectListEntry(int, int) override {}
+    std::u16string SelectedListText(int id) const override { return m_window.SelectedListText(id); }
+    void CheckRadio(int) override {}
+    void EnableItem(int, bool) override {}
+    void ShowWarningMessage(std::u16string_view) override {}
+    void FocusAndSelectAll(int id) override { m_failedField = id; }
+
+private:
+    DialogWindow& m_window;
+    int m_failedField = 0;
+};
+
 } // namespace
 
 // Transfer order; the first failing field ends a transfer.
@@ -49,6 +73,38 @@ const EditFieldRule* CalculatorDialog::FindFieldRule(int controlId)
             return &binding.rule;
     }
     return nullptr;
+}
+
+std::vector<int> CalculatorDialog::FieldIds()
+{
+    std::vector<int> ids;
+    for (const FieldBinding& binding : FieldBindings())
+        ids.push_back(binding.rule.controlId);
+    return ids;
+}
+
+bool CalculatorDialog::HoldsWholeNumber(int controlId)
+{
+    for (const FieldBinding& binding : FieldBindings()) {
+        if (binding.rule.controlId == controlId)
+            return std::holds_alternative<std::int32_t CalculatorDialog::*>(binding.member);
+    }
+    return false;
+}
+
+int CalculatorDialog::FirstFieldThatFails()
+{
+    QuietWindow window(Window());
+    DataExchange dx(window, true);
+    for (const FieldBinding& binding : FieldBindings()) {
+        // Scratch members of the binding's type take the converted values.
+        std::int32_t wholeNumber = 0;
+        double real = 0.0;
+        const FieldValue scratch = HoldsWholeNumber(binding.rule.controlId) ? FieldValue(&wholeNumber)
+                                                                            : FieldValue(&real);
+        dx.ExchangeEditField(binding.rule, scratch);
+    }
+    return window.FailedField();
 }
 
 bool CalculatorDialog::UpdateData(bool bSaveAndValidate)
@@ -86,25 +142,20 @@ void CalculatorDialog::SelectInitialChoices()
 
 void CalculatorDialog::OnBnClickedCalculate()
 {
+    RunCalculateCommand();
+}
+
+bool CalculatorDialog::RunCalculateCommand()
+{
     // A transfer that stopped early leaves members that differ from the
     // screen, whether the field held no number or one out of range: never
     // calculate with them.
     if (!UpdateData(true) || !StatsInRange()) {
         ShowResetTexts();
-        return;
+        return false;
     }
 
-    CalculationInputs inputs;
-    inputs.nBossDamage = m_nBossDamage;
-    inputs.nAttackPercent = m_nAttackPercent;
-    inputs.dIgnoreDefense = m_dIgnoreDefense;
-    inputs.nMonsterDefense = m_nMonsterDefense;
-    inputs.nJob = m_nJob;
-    LineValues values;
-    values.nBossFirstLine = m_nBossFirstLine;
-    values.nBossTrailingLine = m_nBossTrailingLine;
-    values.nIgnoreDefenseFirstLine = m_nIgnoreDefenseFirstLine;
-    const CalculationResult result = FindBestLayout(inputs, values);
+    const CalculationResult result = FindBestLayout(LastInputs(), LastValues());
 
     ShowResultTexts(FormatResultTexts(result));
 
@@ -113,6 +164,27 @@ void CalculatorDialog::OnBnClickedCalculate()
     for (int item = 0; item < kItemCount; ++item)
         ShowItemLines(layout.subspan(kLinesPerItem * item).first<kLinesPerItem>(), kFirstLineIds[item]);
     OnCalculationShown();
+    return true;
+}
+
+CalculationInputs CalculatorDialog::LastInputs() const
+{
+    CalculationInputs inputs;
+    inputs.nBossDamage = m_nBossDamage;
+    inputs.nAttackPercent = m_nAttackPercent;
+    inputs.dIgnoreDefense = m_dIgnoreDefense;
+    inputs.nMonsterDefense = m_nMonsterDefense;
+    inputs.nJob = m_nJob;
+    return inputs;
+}
+
+LineValues CalculatorDialog::LastValues() const
+{
+    LineValues values;
+    values.nBossFirstLine = m_nBossFirstLine;
+    values.nBossTrailingLine = m_nBossTrailingLine;
+    values.nIgnoreDefenseFirstLine = m_nIgnoreDefenseFirstLine;
+    return values;
 }
 
 void CalculatorDialog::ShowItemLines(std::span<const PotentialLineKind, kLinesPerItem> pItemLines,

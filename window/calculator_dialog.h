@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace tarvel {
 
@@ -31,6 +32,14 @@ public:
 
     // Button 1010 "계산하기".
     void OnBnClickedCalculate();
+    // The calculate command, for windows that open on a fresh result: true
+    // when it calculated; otherwise its message and focus came as after a
+    // click on "계산하기".
+    bool RunCalculateCommand();
+    // The stats, job and magnitudes of the last calculation, and its best
+    // layout (m_aLayout).
+    CalculationInputs LastInputs() const;
+    LineValues LastValues() const;
     // Lists 1001, 1002 and 1003.
     void OnCbnSelchangeIgnoreDefenseFirst();
     void OnCbnSelchangeBossFirst();
@@ -41,6 +50,16 @@ public:
 
     // The rule of the edit field with this identifier, or nullptr.
     static const EditFieldRule* FindFieldRule(int controlId);
+    // The edit fields in transfer order.
+    static std::vector<int> FieldIds();
+    // Whether the edit field takes whole numbers (otherwise decimals).
+    static bool HoldsWholeNumber(int controlId);
+
+    // The first edit field, in transfer order, whose text a transfer would
+    // refuse with a message (it does not convert, or lies beyond the field's
+    // bounds), or 0 when none would; every field before it would transfer.
+    // Nothing is shown and no member changes.
+    int FirstFieldThatFails();
 
 protected:
     // The window this dialog reads and writes; it must exist before the

@@ -42,8 +42,9 @@ enum class KeyAction {
 // F1 asks for help. An open list keeps its own Escape and Enter.
 KeyAction MainWindowKeyAction(const KeyDown& key);
 
-// The about box: Escape closes it whatever modifiers are held, F1 asks for
-// help; Enter is its default button's, as the toolkit handles it.
+// The about box and the sweep window: Escape closes it whatever modifiers
+// are held, F1 asks for help; Enter is its default button's, as the toolkit
+// handles it.
 KeyAction AboutBoxKeyAction(const KeyDown& key);
 
 } // namespace tarvel

@@ -9,7 +9,8 @@
 #      345 x 229 template and cannot be changed, and its frame is centred in
 #      the work area (the about box's over the window's); Escape and Enter typed into
 #      it leave it open; Enter on "프로그램 정보" and the entry of the
-#      window's context menu open the about box "타르벨 정보"; with text that
+#      window's context menu open the about box "타르벨 정보", its second
+#      entry the comparison window "잠재능력 비교"; with text that
 #      is no number in a field, a close request from the window manager
 #      (WM_DELETE_WINDOW) ends the process at once with status 0;
 #   2. with toolkit and unknown arguments: the same window appears, with the
@@ -326,7 +327,7 @@ say "Escape and Enter left the window open (about box $about came and went)"
 say "the window's frame opened centred in the work area, the about box's over it"
 
 # A right click on the window's background opens its context menu, a window
-# of its own that takes the keys; its one entry opens the about box.
+# of its own that takes the keys; its first entry opens the about box.
 wait_window_count 1
 activate "$win"
 xdotool mousemove --window "$win" 4 4 click 3 || fail "xdotool could not right-click the window"
@@ -336,6 +337,19 @@ find_window "타르벨 정보" >/dev/null || exit 1
 type_keys Return
 wait_window_gone "타르벨 정보"
 say "the context menu's entry opened the about box"
+
+# Its second entry calculates and opens the comparison window over the main
+# window; Escape closes it.
+wait_window_count 1
+activate "$win"
+xdotool mousemove --window "$win" 4 4 click 3 || fail "xdotool could not right-click the window"
+wait_window_count 2
+type_keys Down Down Return
+compare=$(find_window "잠재능력 비교") || exit 1
+check_centred "$compare" "$(frame_rect "$win")" "the main window"
+type_keys Escape
+wait_window_gone "잠재능력 비교"
+say "the context menu's second entry opened the comparison window ($compare), Escape closed it"
 
 # Text that is no number in the first field does not hold up the close.
 wait_window_count 1

@@ -2,6 +2,7 @@
 // picking list entries, reading labels and message boxes.
 
 #include "dialog_builder.h"
+#include "key_presses.h"
 #include "message_box_watcher.h"
 #include "resource_ids.h"
 #include "tarvel_dlg.h"
@@ -108,12 +109,7 @@ QWidget* TarvelDlgTest::Control(int id) const { return FindControl(*m_dialog, id
 
 void TarvelDlgTest::Type(int id, const QString& text)
 {
-    auto* edit = Control<QLineEdit>(id);
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-    QCOMPARE(edit->text(), text);
+    TypeInto(*Control<QLineEdit>(id), text);
 }
 
 void TarvelDlgTest::TypeStats(const QStringList& texts)

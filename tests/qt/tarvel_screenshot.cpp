@@ -1,15 +1,22 @@
 // Renders the calculator window to PNG files in the given directory:
 // window-defaults.png as it opens, window-result.png after a calculation
 // with boss damage 200, attack 50, ignore-defense 85 and monster defense 300,
-// and about-box.png.
+// about-box.png, compare-dialog.png: the comparison window opened on that
+// result, with the player's lines 212/131/322 picked, and sweep-box.png for
+// that calculation.
 // Runs offscreen unless a platform is set; QT_SCALE_FACTOR scales the pictures.
 
 #include "about_dlg.h"
+#include "compare_dlg.h"
+#include "comparison_grid.h"
+#include "layout_notation.h"
 #include "dialog_builder.h"
 #include "resource_ids.h"
+#include "sweep_dlg.h"
 #include "tarvel_dlg.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,5 +55,24 @@ int main(int argc, char* argv[])
     about.show();
     QApplication::processEvents();
     saved = about.grab().save(out.filePath(QStringLiteral("about-box.png"))) && saved;
+    about.hide();
+
+    CCompareDlg compare(dialog.LastInputs(), dialog.LastValues(),
+                        tarvel::FindBestLayout(dialog.LastInputs(), dialog.LastValues()).aBestLayout, &dialog);
+    const tarvel::PotentialLayout current = *tarvel::ParseLayout("212/131/322");
+    for (int index = 0; index < tarvel::kLayoutSize; ++index) {
+        auto* list = tarvel::FindControl<QComboBox>(compare, tarvel::GridListId(index));
+        const int entry = *tarvel::EntryOfKind(static_cast<tarvel::ItemKind>(index / 3), current[index]);
+        list->setCurrentIndex(entry);
+        emit list->activated(entry); // as the player's pick
+    }
+    compare.show();
+    QApplication::processEvents();
+    saved = compare.grab().save(out.filePath(QStringLiteral("compare-dialog.png"))) && saved;
+
+    CSweepDlg sweep(dialog.LastInputs(), dialog.LastValues(), &dialog);
+    sweep.show();
+    QApplication::processEvents();
+    saved = sweep.grab().save(out.filePath(QStringLiteral("sweep-box.png"))) && saved;
     return saved ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 
 #include "about_dlg.h"
 #include "dialog_builder.h"
+#include "key_presses.h"
 #include "message_box_watcher.h"
 #include "modal_steps.h"
 #include "resource_ids.h"
@@ -42,6 +43,8 @@ namespace {
 
 const QString kAboutCaption = QStringLiteral("타르벨 정보");
 const QString kAboutEntry = QStringLiteral("타르벨 정보(&A)...");
+const QString kCompareEntry = QStringLiteral("잠재능력 비교(&C)...");
+const QString kSweepEntry = QStringLiteral("방어율별 최적 배치(&D)...");
 const QString kOk = QStringLiteral("확인");
 const QString kHelpFailed = QStringLiteral("도움말을 시작하지 못했습니다.");
 
@@ -49,21 +52,6 @@ const QString kHelpFailed = QStringLiteral("도움말을 시작하지 못했습�
 // broken build ever reaches it.
 constexpr int kPatience = 30000;
 
-
-// Presses a key as the platform delivers it to the window that holds
-// `widget`: to its focus widget, or to the open pop-up, unless a modal window
-// blocks it. QTest's own key functions cannot send an auto-repeated press.
-void PressKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = {}, bool autoRepeat = false)
-{
-    QWindow* window = widget.window()->windowHandle();
-    QVERIFY(window);
-    qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers);
-    if (autoRepeat) {
-        qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, {}, true);
-        qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, {}, true);
-    }
-    qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers);
-}
 
 // How a test asks a window to close.
 enum class CloseWay { ClickOk, Enter, Escape, ShiftEscape, CloseRequest, CloseCall };
@@ -210,12 +198,7 @@ void TarvelShellTest::cleanup()
 
 void TarvelShellTest::Type(int id, const QString& text)
 {
-    auto* edit = Control<QLineEdit>(id);
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-    QCOMPARE(edit->text(), text);
+    TypeInto(*Control<QLineEdit>(id), text);
 }
 
 void TarvelShellTest::Focus(int id)
@@ -449,7 +432,7 @@ void TarvelShellTest::aboutBoxWaysIn()
     QTRY_VERIFY_WITH_TIMEOUT(steps.AllDone(), kPatience);
 
     if (way != AboutWayIn::ButtonClick)
-        QCOMPARE(menuEntries, QStringList{kAboutEntry});
+        QCOMPARE(menuEntries, (QStringList{kAboutEntry, kCompareEntry, kSweepEntry}));
     QCOMPARE(seen.size(), 1);
     const SeenAbout& about = seen.first();
     QCOMPARE(about.caption, kAboutCaption);

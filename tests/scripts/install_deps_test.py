@@ -4,7 +4,9 @@
     install_deps_test.py PATH_TO_INSTALL_DEPS_SH
 
 The script runs as a user who is not root (as root: as nobody, through
-setpriv), with fakes first on PATH:
+setpriv), from a copy in a sandbox of the test's own that this user can read:
+the checkout may lie in a folder only its owner can enter (a clone in
+`mktemp -d` or in /root), which nobody cannot reach. Fakes come first on PATH:
   - dpkg-query and locale report what the case says is installed;
   - sudo behaves as a sudo that needs a password (or, in some cases, none),
     and records each call, whether it had a terminal to ask on, without
@@ -15,17 +17,23 @@ session, which has no controlling terminal. Exits 0 when every case passes.
 """
 
 import os
+import pwd
 import shutil
 import subprocess
 import sys
 import tempfile
 
 NOBODY = 65534
+# The user the script runs as; as root, the test drops to nobody.
+RUNS_AS = "nobody" if os.geteuid() == 0 else pwd.getpwuid(os.geteuid()).pw_name
 
 # What the window and tarvel-cli cannot be built without, and what only the
 # tests and the other scripts need.
 BUILD_NEEDS = {"cmake", "g++", "qt6-base-dev", "qt6-translations-l10n", "libcli11-dev",
                "nlohmann-json3-dev", "libutfcpp-dev", "fonts-nanum"}
+# What the web page cannot be built without, and what it never needs.
+WEB_NEEDS = {"emscripten", "nodejs", "cmake", "python3", "libfmt-dev", "libfast-float-dev", "libutfcpp-dev"}
+WEB_NEVER = {"qt6-base-dev", "g++", "fonts-nanum", "chromium"}
 TEST_ONLY = {"wine", "g++-mingw-w64-x86-64-posix", "clang-14", "libgtest-dev",
              "libbenchmark-dev", "xvfb", "lintian", "locales"}
 
@@ -62,11 +70,18 @@ exit 0
 TOOLS = ["sh", "bash", "grep", "id", "env", "cat"]
 
 
+class NotStarted(Exception):
+    """The script could not be started at all: no case says anything."""
+
+
 class Sandbox:
     def __init__(self, script):
-        self.script = script
         self.dir = tempfile.mkdtemp(prefix="install-deps-test.")
         os.chmod(self.dir, 0o755)
+        # The script reads nothing but itself.
+        self.script = os.path.join(self.dir, "install-deps.sh")
+        shutil.copyfile(script, self.script)
+        os.chmod(self.script, 0o644)
         self.tools = os.path.join(self.dir, "tools")
         os.mkdir(self.tools)
         for tool in TOOLS:
@@ -79,6 +94,30 @@ class Sandbox:
                 f.write(text)
             os.chmod(path, 0o755)
         self.state = os.path.join(self.dir, "state")
+
+    def _run(self, command, env, terminal):
+        """Runs COMMAND as RUNS_AS, from the sandbox, in a new session."""
+        if terminal:
+            command = ["/usr/bin/script", "-qec", " ".join(command), "/dev/null"]
+        if os.geteuid() == 0:
+            command = ["/usr/bin/setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}",
+                       "--clear-groups", *command]
+        try:
+            done = subprocess.run(command, env=env, cwd=self.dir, stdin=subprocess.DEVNULL,
+                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                  start_new_session=True, timeout=60)
+        except OSError as error:
+            raise NotStarted(f"{command[0]}: {error}") from error
+        return done.returncode, done.stdout.decode().replace("\r\n", "\n")
+
+    def check_start(self):
+        """Raises NotStarted unless bash, as RUNS_AS, can read the whole script.
+
+        `bash -n` reads it as a run does and executes none of it."""
+        env = {"PATH": self.tools, "LC_ALL": "C.UTF-8"}
+        status, output = self._run(["/bin/bash", "-n", self.script], env, terminal=False)
+        if status != 0:
+            raise NotStarted(output.strip() or f"/bin/bash -n exited with status {status}")
 
     def run(self, args, installed=(), de_locale=True, sudo="password", terminal=True):
         """Runs the script; returns (status, output, sudo and apt-get calls)."""
@@ -103,17 +142,10 @@ class Sandbox:
         env = {"PATH": bin_dir + ":" + self.tools, "FAKE_DIR": self.state, "HOME": self.state,
                "LC_ALL": "C.UTF-8", "SHELL": "/bin/sh", "TERM": "dumb"}
 
-        command = ["/bin/bash", self.script, *args]
-        if terminal:
-            command = ["/usr/bin/script", "-qec", " ".join(command), "/dev/null"]
-        if os.geteuid() == 0:
-            command = ["/usr/bin/setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}",
-                       "--clear-groups", *command]
-        done = subprocess.run(command, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                              stderr=subprocess.STDOUT, start_new_session=True, timeout=60)
+        status, output = self._run(["/bin/bash", self.script, *args], env, terminal)
         with open(calls) as f:
             recorded = [line.rstrip("\n") for line in f]
-        return done.returncode, done.stdout.decode().replace("\r\n", "\n"), recorded
+        return status, output, recorded
 
     def remove(self):
         shutil.rmtree(self.dir)
@@ -147,14 +179,26 @@ def main():
     box = Sandbox(os.path.realpath(sys.argv[1]))
     failures = Failures()
     try:
+        box.check_start()
         # The two sets, as a fresh machine with a terminal sees them.
         run_set = installs(box.run(["--run"])[2])
+        web_set = installs(box.run(["--web"])[2])
         test_set = installs(box.run(["--test"])[2])
-        if len(run_set) != 1 or len(test_set) != 1:
-            print(f"FAIL sets: one install each expected, got {run_set} and {test_set}")
+        if len(run_set) != 1 or len(web_set) != 1 or len(test_set) != 1:
+            print(f"FAIL sets: one install each expected, got {run_set}, {web_set} and {test_set}")
             return 1
-        run_set, test_set = run_set[0], test_set[0]
+        run_set, web_set, test_set = run_set[0], web_set[0], test_set[0]
         check = failures.check
+        check("web-set-builds-the-page", WEB_NEEDS <= set(web_set), f"missing: {WEB_NEEDS - set(web_set)}")
+        check("web-set-lean", not (WEB_NEVER | TEST_ONLY) & set(web_set),
+              f"not needed: {(WEB_NEVER | TEST_ONLY) & set(web_set)}")
+        check("test-set-includes-web-set", set(web_set) < set(test_set),
+              f"not in the test set: {set(web_set) - set(test_set)}")
+        # --list prints each set as it installs it, and touches nothing.
+        for name, members in (("run", run_set), ("web", web_set), ("test", test_set)):
+            status, output, calls = box.run(["--list", name], terminal=False)
+            check(f"list-{name}", (status, output.split(), calls) == (0, members, []),
+                  f"status {status}, calls {calls}, output:\n{output}")
         check("run-set-unique", len(set(run_set)) == len(run_set), f"named twice: {run_set}")
         check("test-set-unique", len(set(test_set)) == len(test_set), f"named twice: {test_set}")
         check("test-set-includes-run-set", set(run_set) < set(test_set),
@@ -213,6 +257,8 @@ def main():
             dict(name="no-sudo-stops", args=["--run"], installed=fonts_missing, sudo=None, status=1,
                  calls=[], lines=["  " + line + "fonts-nanum"]),
             dict(name="unknown-argument", args=["--all"], status=2, calls=[]),
+            dict(name="list-without-a-set", args=["--list"], status=2, calls=[]),
+            dict(name="list-of-an-unknown-set", args=["--list", "all"], status=2, calls=[]),
         ]
         for case in cases:
             name = case["name"]
@@ -234,6 +280,9 @@ def main():
             check(name, not any(c.startswith("unprivileged") for c in calls), f"apt-get without sudo: {calls}")
             for expected_line in case.get("lines", []):
                 check(name, expected_line in output.split("\n"), f"no line '{expected_line}' in:\n{output}")
+    except NotStarted as error:
+        print(f"install_deps_test: could not run install-deps.sh as {RUNS_AS}: {error}")
+        return 1
     finally:
         box.remove()
     if failures.count:

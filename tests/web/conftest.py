@@ -57,12 +57,16 @@ def page_url():
 @pytest.fixture(scope="session")
 def oracle():
     """The labels, message and focus that the Linux window logic gives for a
-    setup: {control id: value} in the order the user sets them."""
+    setup: {control id: value} in the order the user sets them; given the
+    size the page gave its defense chart ({"width": .., "font": ..}), also
+    that chart as the page must draw it."""
     program = os.environ["TARVEL_ORACLE"]
 
-    def run(setup):
-        text = subprocess.run([program, json.dumps({str(k): v for k, v in setup.items()})],
-                              check=True, capture_output=True, text=True).stdout
+    def run(setup, chart_size=None):
+        arguments = [program, json.dumps({str(k): v for k, v in setup.items()})]
+        if chart_size is not None:
+            arguments.append(json.dumps(chart_size))
+        text = subprocess.run(arguments, check=True, capture_output=True, text=True).stdout
         return json.loads(text)
 
     return run

@@ -1,29 +1,53 @@
 #!/usr/bin/python3
 """Pictures of the web page: the wide layout after the worked example's
-calculation, and the phone layout (360 x 740 CSS px) at its top and at its
-results.
+calculation, and the phone layout (360 x 740 CSS px) as it opens and after
+a press on "계산하기", which brings the results into view; the defense chart
+under the results in both, the phone's with its table open; then the
+comparison window over each, opened on the worked example with the player's
+lines of the link.
 
     screenshot.py TARVEL_HTML FOLDER [ENGINE]
 
-In Chromium, the default, they are web-wide.png, web-narrow.png and
-web-narrow-results.png, the README's; in another engine (webkitgtk, firefox)
-the engine ends each name: web-wide-webkitgtk.png."""
+In Chromium, the default, they are the README's web-wide.png,
+web-narrow.png, web-narrow-results.png, web-chart-wide.png,
+web-chart-narrow.png, web-compare-wide.png and web-compare-narrow.png; in
+another engine (webkitgtk, firefox) the engine ends each name:
+web-wide-webkitgtk.png."""
 
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from browser import ENGINES  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
 
 LINK = "#boss-damage=200&attack=50&ignore-defense=85&monster-defense=300"
+COMPARE_LINK = LINK + "&current=231/221/332"
 
 
 def take(browser, path):
-    """A picture once the page has been painted: WebKit's window shows its
-    last frame, which just after a load or a resize can be still empty."""
-    browser.driver.execute_script(
-        "return new Promise(function (done) { requestAnimationFrame(function () { requestAnimationFrame(done); }); })")
+    """A picture once the page has been painted and has stopped scrolling:
+    WebKit's window shows its last frame, which just after a load or a
+    resize can be still empty."""
+    browser.driver.execute_script("""
+        return new Promise(function (done) {
+          var last = -1;
+          (function settle() {
+            requestAnimationFrame(function () {
+              if (scrollY === last) { requestAnimationFrame(done); return; }
+              last = scrollY; setTimeout(settle, 100);
+            });
+          })();
+        });""")
     browser.driver.save_screenshot(str(path))
+
+
+def show(browser, selector):
+    browser.driver.execute_script(f"document.querySelector('{selector}').scrollIntoView({{block: 'start'}})")
+
+
+def open_compare(browser):
+    browser.driver.find_element(By.CSS_SELECTOR, ".actions [data-command-id]").click()
 
 
 def main():
@@ -35,12 +59,22 @@ def main():
     try:
         browser.open(page.as_uri() + LINK)
         take(browser, folder / f"web-wide{suffix}.png")
+        show(browser, "figure.chart")
+        take(browser, folder / f"web-chart-wide{suffix}.png")
+        browser.open(page.as_uri() + COMPARE_LINK)
+        open_compare(browser)
+        take(browser, folder / f"web-compare-wide{suffix}.png")
         with browser.phone(360, 740):
             browser.open(page.as_uri() + LINK)
             take(browser, folder / f"web-narrow{suffix}.png")
-            browser.driver.execute_script(
-                "document.querySelector('[data-control-id=\"1010\"]').scrollIntoView({block: 'start'})")
+            browser.driver.find_element(By.CSS_SELECTOR, '[data-control-id="1010"]').click()
             take(browser, folder / f"web-narrow-results{suffix}.png")
+            browser.driver.execute_script("document.querySelector('details.chart-table').open = true")
+            show(browser, "figure.chart")
+            take(browser, folder / f"web-chart-narrow{suffix}.png")
+            browser.open(page.as_uri() + COMPARE_LINK)
+            open_compare(browser)
+            take(browser, folder / f"web-compare-narrow{suffix}.png")
     finally:
         browser.quit()
 

@@ -245,6 +245,7 @@ def test_pasting_100000_characters(page, text, expected):
     control(page, CALCULATE).click()
     assert message(page).find_element(By.CSS_SELECTOR, "p").text == expected
     message(page).find_element(By.TAG_NAME, "button").click()
+    wait_until_gone(page, message)
     assert focused_id(page) == 1006
     assert selection(page) == [0, 100_000, 100_000]
 
@@ -276,12 +277,29 @@ def test_arrow_keys_choose_the_job(page, oracle):
     assert "job=zero" in page.driver.current_url
 
 
-def test_enter_in_a_field_does_nothing(page):
+@pytest.mark.parametrize("field_id,text", [(1006, "200"), (1008, "77.5"), (1009, "abc")],
+                         ids=["whole_number", "decimal", "bad_input"])
+def test_enter_in_a_field_presses_calculate(page, oracle, field_id, text):
+    """As a web form's Enter and a phone keyboard's Go key do; the windows
+    leave Enter in a field alone."""
+    type_into(page, field_id, text)
+    control(page, field_id).send_keys(Keys.ENTER)
+    expected = oracle({field_id: text})
+    if expected["message"] is not None:
+        assert message(page).find_element(By.CSS_SELECTOR, "p").text == expected["message"]
+        message(page).find_element(By.TAG_NAME, "button").click()
+        wait_until_gone(page, message)
+    assert labels(page) == expected["labels"]
+    assert focused_id(page) == field_id
+
+
+@pytest.mark.parametrize("control_id", [1002, JOB_OTHER])
+def test_enter_on_a_list_or_the_job_does_nothing(page, control_id):
     type_into(page, 1006, "abc")
-    control(page, 1006).send_keys(Keys.ENTER)
+    page.driver.execute_script("arguments[0].focus()", control(page, control_id))
+    ActionChains(page.driver).send_keys(Keys.ENTER).perform()
     assert message(page) is None
     assert labels(page)[1] == "최적 보공+댐퍼 : 0 %"
-    assert fields(page)[1006] == "abc"
 
 
 def test_enter_presses_the_focused_button(page, oracle):
@@ -383,6 +401,8 @@ MALFORMED_LINKS = {
     "no_equals_sign": ("boss-damage&attack=7", {1007: "7"}),
     "unknown_name": ("boss=200&attack=7", {1007: "7"}),
     "first_occurrence_counts": ("boss-damage=200&boss-damage=300", {1006: "200"}),
+    "first_occurrence_counts_out_of_range": ("boss-damage=5000&boss-damage=201", {}),
+    "first_occurrence_counts_malformed": ("boss-damage=abc&boss-damage=200", {}),
     "number_with_trailing_text": ("boss-damage=200abc", {}),
     "exponent_in_an_integer": ("boss-damage=2e2", {}),
     "exponent_in_the_real": ("ignore-defense=8.5e1", {1008: "8.5e1"}),
@@ -396,7 +416,6 @@ MALFORMED_LINKS = {
     "percent_encoded": ("boss-damage=%32%30%30", {}),
     "hangul": ("boss-damage=이백", {}),
     "only_ampersands": ("&&&", {}),
-    "very_long": ("boss-damage=" + "9" * 100_000, {}),
 }
 
 

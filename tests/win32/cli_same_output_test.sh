@@ -31,6 +31,13 @@ cases=(
     "--job|제로"
     "--boss-first|35|--boss-trailing|20|--ignore-defense-first|35"
     "--json=true"
+    "--keep|13?/???/332|--ties|--json"
+    "--boss-damage|200|--attack|50|--ignore-defense|85|--current|132/131/322"
+    "--job|zero|--current|131/131/332|--json"
+    "--boss-damage|200|--attack|50|--ignore-defense|85|--sweep-defense|0:1000"
+    "--sweep-defense|0:1000:7|--keep|???/???/222|--json"
+    "--keep|1??/2??/???|--job|zero"
+    "--sweep-defense|5:3"
 )
 
 failures=0

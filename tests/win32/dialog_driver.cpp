@@ -2,7 +2,9 @@
 
 #include "resource_ids.h"
 
-DialogDriver::DialogDriver() : m_dialog(std::make_unique<CTarvelDlg>())
+DialogDriver::DialogDriver() : DialogDriver(std::make_unique<CTarvelDlg>()) {}
+
+DialogDriver::DialogDriver(std::unique_ptr<tarvel::win32::ModalDialog> dialog) : m_dialog(std::move(dialog))
 {
     m_dialog->Create();
     SetForegroundWindow(Window());

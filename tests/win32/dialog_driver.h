@@ -1,6 +1,7 @@
 #pragma once
-// Drives the real Win32 calculator window by control identifier, with the
-// messages a user's actions produce.
+// Drives a real Win32 window of the program by control identifier, with the
+// messages a user's actions produce: the calculator window unless told
+// otherwise.
 
 #include "tarvel_dlg.h"
 
@@ -13,6 +14,8 @@
 class DialogDriver {
 public:
     DialogDriver();
+    // Creates `dialog`'s window and drives it.
+    explicit DialogDriver(std::unique_ptr<tarvel::win32::ModalDialog> dialog);
 
     HWND Window() const { return m_dialog->GetSafeHwnd(); }
     HWND Item(int id) const { return GetDlgItem(Window(), id); }
@@ -29,12 +32,13 @@ public:
     // Handles every message waiting for this thread as the modal loop would.
     void Pump();
 
-    // Results first (1012-1015), then the nine line labels (1016-1024).
+    // The calculator window's labels: results first (1012-1015), then the
+    // nine line labels (1016-1024).
     std::vector<std::wstring> Labels() const;
     int FocusId() const;
     // Whether the control holds the focus with its whole text selected.
     bool HasWholeTextSelected(int id) const;
 
 private:
-    std::unique_ptr<CTarvelDlg> m_dialog;
+    std::unique_ptr<tarvel::win32::ModalDialog> m_dialog;
 };

@@ -30,6 +30,7 @@ constexpr DWORD H = 0x50020001;  // centred label
 constexpr WORD kButton = 0x80;
 constexpr WORD kEdit = 0x81;
 constexpr WORD kStatic = 0x82;
+constexpr WORD kListBox = 0x83;
 constexpr WORD kComboBox = 0x85;
 
 struct Item {
@@ -215,6 +216,29 @@ TEST(DialogTemplateImage, AboutBox)
     EXPECT_EQ(h.items[3].id, IDOK);
     EXPECT_EQ(h.items[3].classAtom, kButton);
     EXPECT_TRUE(h.items[3].text == u"확인");
+}
+
+TEST(DialogTemplateImage, SweepBox)
+{
+    const DialogTemplateImage image(*FindDialogTemplate(tarvel::IDD_SWEEP_DIALOG));
+    const Header h = TemplateReader(image).Read();
+    EXPECT_EQ(h.exStyle, 0u);
+    EXPECT_EQ(h.style, 0x80C800C0u);
+    EXPECT_EQ(h.cx, 320);
+    EXPECT_EQ(h.cy, 200);
+    EXPECT_TRUE(h.caption == u"방어율별 최적 배치");
+    ASSERT_EQ(h.items.size(), 3u);
+    // One line, an ampersand as itself.
+    EXPECT_EQ(h.items[0].style, 0x5002008Cu);
+    EXPECT_EQ(h.items[0].classAtom, kStatic);
+    // A bordered list box with a vertical scroll bar, as high as the
+    // template says, a tab stop.
+    EXPECT_EQ(h.items[1].style, 0x50A30100u);
+    EXPECT_EQ(h.items[1].id, tarvel::IDC_SWEEP_TABLE);
+    EXPECT_EQ(h.items[1].classAtom, kListBox);
+    EXPECT_EQ(h.items[2].style, 0x50030001u);
+    EXPECT_EQ(h.items[2].id, IDOK);
+    EXPECT_TRUE(h.items[2].text == u"확인");
 }
 
 } // namespace

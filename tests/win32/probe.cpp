@@ -8,6 +8,8 @@
 //   tarvel-probe dialogs        every visible dialog window: its title, then
 //                               its texts, separated by " | "
 //   tarvel-probe registry       the names of every key below HKCU\Software
+//   tarvel-probe syscommand N   chooses the entry with command N (decimal) of
+//                               the window "타르벨"'s system menu
 
 #include <windows.h>
 
@@ -63,6 +65,12 @@ int Text(int id)
     return 0;
 }
 
+int SystemCommand(int command)
+{
+    const HWND window = FindWindowW(L"#32770", L"타르벨");
+    return window && PostMessageW(window, WM_SYSCOMMAND, static_cast<WPARAM>(command), 0) ? 0 : 1;
+}
+
 BOOL CALLBACK PrintDialog(HWND window, LPARAM)
 {
     wchar_t className[16] = {};
@@ -106,6 +114,8 @@ int wmain(int argc, wchar_t** argv)
         return Focus();
     if (command == L"text" && argc > 2)
         return Text(_wtoi(argv[2]));
+    if (command == L"syscommand" && argc > 2)
+        return SystemCommand(_wtoi(argv[2]));
     if (command == L"dialogs")
         return EnumWindows(PrintDialog, 0) ? 0 : 1;
     if (command == L"registry") {
@@ -116,6 +126,6 @@ int wmain(int argc, wchar_t** argv)
         RegCloseKey(software);
         return 0;
     }
-    std::fputs("usage: tarvel-probe focus | text ID | dialogs | registry\n", stderr);
+    std::fputs("usage: tarvel-probe focus | text ID | dialogs | registry | syscommand N\n", stderr);
     return 2;
 }

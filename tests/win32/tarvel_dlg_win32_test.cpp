@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -207,17 +208,26 @@ TEST_P(Win32JobArrowTest, ArrowKeysStayWithTheJobButtons)
 INSTANTIATE_TEST_SUITE_P(Keys, Win32JobArrowTest, testing::ValuesIn(kJobArrows),
                          [](const testing::TestParamInfo<ArrowCase>& info) { return info.param.name; });
 
-TEST_F(Win32DialogTest, SystemMenuEndsWithTheAboutEntry)
+// A separator, the about entry, the comparison entry, then the sweep entry.
+TEST_F(Win32DialogTest, SystemMenuEndsWithTheProgramsEntries)
 {
+    const std::pair<UINT, std::wstring> entries[] = {
+        {IDM_ABOUTBOX, L"타르벨 정보(&A)..."},
+        {IDM_COMPAREBOX, L"잠재능력 비교(&C)..."},
+        {IDM_SWEEPBOX, L"방어율별 최적 배치(&D)..."},
+    };
     const HMENU menu = GetSystemMenu(dialog.Window(), FALSE);
     ASSERT_NE(menu, nullptr);
     const int count = GetMenuItemCount(menu);
-    ASSERT_GE(count, 2);
-    EXPECT_EQ(GetMenuState(menu, count - 2, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
-    EXPECT_EQ(GetMenuItemID(menu, count - 1), IDM_ABOUTBOX);
-    wchar_t text[64] = {};
-    GetMenuStringW(menu, count - 1, text, 64, MF_BYPOSITION);
-    EXPECT_EQ(std::wstring(text), L"타르벨 정보(&A)...");
+    const int first = count - static_cast<int>(std::size(entries));
+    ASSERT_GE(first, 1);
+    EXPECT_EQ(GetMenuState(menu, first - 1, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
+    for (int i = first; i < count; ++i) {
+        EXPECT_EQ(GetMenuItemID(menu, i), entries[i - first].first);
+        wchar_t text[64] = {};
+        GetMenuStringW(menu, i, text, 64, MF_BYPOSITION);
+        EXPECT_EQ(std::wstring(text), entries[i - first].second);
+    }
 }
 
 // --- calculating ---------------------------------------------------------
@@ -416,30 +426,34 @@ void ExpectAboutBox(const SeenWindow& about)
 struct SystemCommandCase {
     std::string name;
     WPARAM command;
-    bool opensAbout;
+    std::wstring opens; // the caption of the window it opens; empty: none
 };
 
 void PrintTo(const SystemCommandCase& row, std::ostream* out) { *out << row.name; }
 
 const SystemCommandCase kSystemCommands[] = {
-    {"About", 0x0010, true},
-    {"AboutWithLowFlagBit", 0x0011, true},
-    {"AboutWithAllLowFlagBits", 0x001F, true},
-    {"AboutWithBitAbove15", 0x10010, true},
-    {"JustBelowAbout", 0x000F, false},
-    {"NextCommandUp", 0x0020, false},
+    {"About", 0x0010, L"타르벨 정보"},
+    {"AboutWithLowFlagBit", 0x0011, L"타르벨 정보"},
+    {"AboutWithAllLowFlagBits", 0x001F, L"타르벨 정보"},
+    {"AboutWithBitAbove15", 0x10010, L"타르벨 정보"},
+    {"JustBelowAbout", 0x000F, L""},
+    {"Compare", 0x0020, L"잠재능력 비교"},
+    {"CompareWithAllLowFlagBits", 0x002F, L"잠재능력 비교"},
+    {"NoSuchEntry", 0x0040, L""},
 };
 
 class Win32SystemCommandTest : public Win32DialogTest, public testing::WithParamInterface<SystemCommandCase> {};
 
-TEST_P(Win32SystemCommandTest, OnlyTheAboutCommandOpensTheAboutBox)
+TEST_P(Win32SystemCommandTest, OnlyTheWindowsOwnCommandsOpenTheirWindows)
 {
     const ModalWatcher watcher;
     SendMessageW(dialog.Window(), WM_SYSCOMMAND, GetParam().command, 0);
     dialog.Pump();
-    ASSERT_EQ(watcher.Seen().size(), GetParam().opensAbout ? 1u : 0u);
-    if (GetParam().opensAbout)
+    ASSERT_EQ(watcher.Seen().size(), GetParam().opens.empty() ? 0u : 1u);
+    if (GetParam().opens == L"타르벨 정보")
         ExpectAboutBox(watcher.Seen()[0]);
+    else if (!GetParam().opens.empty())
+        EXPECT_EQ(watcher.Seen()[0].caption, GetParam().opens);
     EXPECT_FALSE(dialog.HasEnded());
     EXPECT_TRUE(IsWindowEnabled(dialog.Window()));
 }

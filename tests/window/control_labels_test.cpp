@@ -92,10 +92,20 @@ TEST_P(LabelledOrderTest, KeepsTheRadioButtonsGroups)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, LabelledOrderTest, testing::Values(tarvel::IDD_TARVEL_DIALOG, tarvel::IDD_ABOUTBOX),
+INSTANTIATE_TEST_SUITE_P(Templates, LabelledOrderTest,
+                         testing::Values(tarvel::IDD_TARVEL_DIALOG, tarvel::IDD_ABOUTBOX, tarvel::IDD_COMPARE_DIALOG,
+                                         tarvel::IDD_SWEEP_DIALOG),
                          [](const testing::TestParamInfo<int>& info) {
-                             return info.param == tarvel::IDD_TARVEL_DIALOG ? std::string("MainWindow")
-                                                                    : std::string("AboutBox");
+                             switch (info.param) {
+                             case tarvel::IDD_TARVEL_DIALOG:
+                                 return std::string("MainWindow");
+                             case tarvel::IDD_ABOUTBOX:
+                                 return std::string("AboutBox");
+                             case tarvel::IDD_COMPARE_DIALOG:
+                                 return std::string("CompareDialog");
+                             default:
+                                 return std::string("SweepBox");
+                             }
                          });
 
 } // namespace

@@ -41,4 +41,28 @@ INSTANTIATE_TEST_SUITE_P(
         SystemCommandCase{"Minimise", 0xF020, false}),
     [](const testing::TestParamInfo<SystemCommandCase>& info) { return info.param.name; });
 
+struct CommandCase {
+    std::string name;
+    std::uint32_t commandWord;
+    std::uint32_t command;
+};
+
+void PrintTo(const CommandCase& row, std::ostream* out) { *out << row.name; }
+
+class SystemCommandOfTest : public testing::TestWithParam<CommandCase> {};
+
+TEST_P(SystemCommandOfTest, IgnoresThePlatformsFlagBits)
+{
+    EXPECT_EQ(tarvel::SystemCommandOf(GetParam().commandWord), GetParam().command);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandWords, SystemCommandOfTest,
+    testing::Values(CommandCase{"SweepExactly", 0x0030, tarvel::IDM_SWEEPBOX},
+                    CommandCase{"SweepWithAllLowFlagBits", 0x003F, tarvel::IDM_SWEEPBOX},
+                    CommandCase{"SweepWithBitAbove15", 0x10030, tarvel::IDM_SWEEPBOX},
+                    CommandCase{"JustBelowSweep", 0x002F, 0x0020},
+                    CommandCase{"Close", 0xF061, 0xF060}),
+    [](const testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
+
 } // namespace

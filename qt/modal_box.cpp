@@ -1,18 +1,20 @@
-#include "about_dlg.h"
+#include "modal_box.h"
 
 #include "dialog_builder.h"
+#include "dialog_keys.h"
 #include "key_events.h"
+#include "resource_ids.h"
 #include "window_centring.h"
 
 #include <QPushButton>
 #include <QShowEvent>
 
-using namespace tarvel;
+namespace tarvel {
 
-CAboutDlg::CAboutDlg(QWidget* pParent)
+ModalBox::ModalBox(int templateId, QWidget* pParent)
     : QDialog(pParent)
 {
-    BuildDialog(*this, *FindDialogTemplate(IDD));
+    BuildDialog(*this, *FindDialogTemplate(templateId));
     setWindowModality(Qt::WindowModal);
     // "확인" and Enter (it is the default button) accept; the caption's close
     // button is the dialog's own cancel.
@@ -20,7 +22,7 @@ CAboutDlg::CAboutDlg(QWidget* pParent)
     FilterDialogEvents(*this, *this);
 }
 
-void CAboutDlg::showEvent(QShowEvent* pEvent)
+void ModalBox::showEvent(QShowEvent* pEvent)
 {
     QDialog::showEvent(pEvent);
     if (!pEvent->spontaneous())
@@ -29,7 +31,7 @@ void CAboutDlg::showEvent(QShowEvent* pEvent)
 
 // The toolkit's dialog cancels on Escape alone; the box closes on Escape
 // with any modifier held.
-bool CAboutDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
+bool ModalBox::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     const std::optional<KeyDown> key = KeyDownOf(*pEvent, pWatched);
     if (key && AboutBoxKeyAction(*key) == KeyAction::Cancel) {
@@ -38,3 +40,5 @@ bool CAboutDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
     }
     return QDialog::eventFilter(pWatched, pEvent);
 }
+
+} // namespace tarvel

@@ -1,0 +1,84 @@
+#pragma once
+// Internal to the searches: which line counts the layouts matching a pattern
+// reach, and the last visited matching layout of given counts. A matching
+// layout is a matching group per item (for Zero one group on both weapon and
+// secondary), so the reachable counts are the sums of the items' group
+// counts, built item by item from the emblem backwards; the last visited
+// layout of some counts is then found greedily, the weapon's group first.
+
+#include "layout_classes.h"
+#include "layout_pattern.h"
+#include "line_groups.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace tarvel::detail {
+
+// Sets of line counts: for each number of first boss and first ignore-defense
+// lines (FirstCountsIndex), a bit mask over trailing boss and ignore-defense
+// lines (TrailingCountsBit). Sums of counts are shifts: indices add up.
+inline constexpr int kFirstCountsRadix = kMaxFirstLines + 1;
+inline constexpr int kTrailingCountsRadix = kMaxTrailingLines + 1;
+using CountSet = std::array<std::uint64_t, kFirstCountsRadix * kFirstCountsRadix>;
+
+constexpr int FirstCountsIndex(int firstBoss, int firstIgnore) { return firstBoss * kFirstCountsRadix + firstIgnore; }
+constexpr int TrailingCountsBit(int trailingBoss, int trailingIgnore)
+{
+    return trailingBoss * kTrailingCountsRadix + trailingIgnore;
+}
+static_assert(kTrailingCountsRadix * kTrailingCountsRadix <= 64);
+
+// What is chosen at once: one item, or for Zero the weapon and the secondary.
+struct PatternSlot {
+    const LineGroupTable* groups = nullptr;
+    std::uint32_t matching = 0; // bit g: group g matches the pattern's entries
+    ItemKind items[2]{};
+    int itemCount = 1; // the group is put on this many items; they add up
+};
+
+struct PatternClasses {
+    std::array<PatternSlot, kItemCount> slots{};
+    int slotCount = 0;
+    // reachable[j]: the counts the slots j and after reach together;
+    // reachable[slotCount] holds only zero counts.
+    std::array<CountSet, kItemCount + 1> reachable{};
+
+    bool Empty() const;
+    const CountSet& All() const { return reachable[0]; }
+};
+
+PatternClasses BuildPatternClasses(const LayoutPattern& pattern, JobKind job);
+
+// The last visited matching layout with these counts, which must be reachable.
+PotentialLayout LastMatchingLayout(const PatternClasses& classes, const LineCounts& counts);
+
+// Trailing counts by TrailingCountsBit, the attack lines' included.
+struct TrailingCounts {
+    std::uint8_t boss = 0;
+    std::uint8_t ignoreDefense = 0;
+    std::uint8_t attack = 0;
+};
+inline constexpr std::array<TrailingCounts, 64> kTrailingCountsOfBit = [] {
+    std::array<TrailingCounts, 64> table{};
+    for (int boss = 0; boss < kTrailingCountsRadix; ++boss)
+        for (int ignore = 0; ignore + boss < kTrailingCountsRadix; ++ignore)
+            table[TrailingCountsBit(boss, ignore)] = {static_cast<std::uint8_t>(boss), static_cast<std::uint8_t>(ignore),
+                                                      static_cast<std::uint8_t>(kMaxTrailingLines - boss - ignore)};
+    return table;
+}();
+
+// Calls visit(LineCounts) for every reachable count, first counts ascending.
+template <class Visitor>
+void ForEachCounts(const CountSet& set, Visitor&& visit)
+{
+    for (int first = 0; first < static_cast<int>(set.size()); ++first) {
+        for (std::uint64_t mask = set[first]; mask != 0; mask &= mask - 1) {
+            const TrailingCounts& t = kTrailingCountsOfBit[static_cast<std::size_t>(std::countr_zero(mask))];
+            visit(LineCounts{first / kFirstCountsRadix, first % kFirstCountsRadix, t.boss, t.ignoreDefense});
+        }
+    }
+}
+
+} // namespace tarvel::detail

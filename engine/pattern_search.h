@@ -1,0 +1,19 @@
+#pragma once
+// The search restricted to the layouts that match a pattern: the best lines
+// for the entries a player leaves open.
+
+#include "layout_pattern.h"
+#include "layout_search.h"
+
+#include <optional>
+
+namespace tarvel {
+
+// The best legal layout that matches `pattern`, ranked and tie-broken as
+// FindBestLayout does (ties to the matching layout visited last), every field
+// bit for bit what scoring that layout from scratch gives. With kAnyLayout it
+// is exactly FindBestLayout. nullopt when no legal layout matches.
+std::optional<CalculationResult> FindBestMatchingLayout(const CalculationInputs& inputs, const LineValues& values,
+                                                        const LayoutPattern& pattern);
+
+} // namespace tarvel

@@ -1,0 +1,97 @@
+// The search restricted to a pattern against the plain walk over every legal
+// layout, bit for bit, including which tied layout wins.
+#include "lines_test_inputs.h"
+#include "pattern_search.h"
+#include "reference_lines.h"
+#include "same_results.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace tarvel {
+namespace {
+
+using testing_inputs::kNamedInputs;
+using testing_inputs::NamedInputs;
+
+class PatternSearch : public testing::TestWithParam<NamedInputs> {};
+
+TEST_P(PatternSearch, AgreesWithTheWalkOnRandomPatterns)
+{
+    const NamedInputs& p = GetParam();
+    std::mt19937_64 rng(2026);
+    int found = 0;
+    for (int i = 0; i < 120; ++i) {
+        const LayoutPattern pattern = testing_inputs::RandomPattern(rng, i % 2 == 0 ? 0.5 : 0.8);
+        const auto fast = FindBestMatchingLayout(p.inputs, p.values, pattern);
+        const auto walk = reference::FindBestMatchingLayoutByWalk(p.inputs, p.values, pattern);
+        ASSERT_EQ(fast.has_value(), walk.has_value()) << FormatPattern(pattern);
+        ASSERT_EQ(fast.has_value(), CheckPattern(pattern, p.inputs.nJob) == LayoutRule::Legal)
+            << FormatPattern(pattern);
+        if (fast) {
+            ++found;
+            ASSERT_TRUE(SameResult(*fast, *walk)) << FormatPattern(pattern);
+        }
+    }
+    EXPECT_GT(found, 10); // the patterns must not all miss
+}
+
+TEST_P(PatternSearch, AllOpenIsTheWholeSearch)
+{
+    const NamedInputs& p = GetParam();
+    const auto fast = FindBestMatchingLayout(p.inputs, p.values, kAnyLayout);
+    ASSERT_TRUE(fast.has_value());
+    EXPECT_TRUE(SameResult(*fast, FindBestLayout(p.inputs, p.values)));
+}
+
+// One item kept as the player holds it, every kind on each of its lines,
+// the illegal groups included.
+TEST_P(PatternSearch, AgreesWithTheWalkWithOneItemKept)
+{
+    const NamedInputs& p = GetParam();
+    for (const ItemKind kept : {ItemKind::Weapon, ItemKind::Secondary, ItemKind::Emblem}) {
+        for (int digits = 0; digits < 27; ++digits) {
+            LayoutPattern pattern = kAnyLayout;
+            for (int position = 0, rest = digits; position < kLinesPerItem; ++position, rest /= 3)
+                pattern[LayoutIndex(kept, position)] = static_cast<PotentialLineKind>(1 + rest % 3);
+            const auto fast = FindBestMatchingLayout(p.inputs, p.values, pattern);
+            const auto walk = reference::FindBestMatchingLayoutByWalk(p.inputs, p.values, pattern);
+            ASSERT_EQ(fast.has_value(), walk.has_value()) << FormatPattern(pattern);
+            if (fast) {
+                ASSERT_TRUE(SameResult(*fast, *walk)) << FormatPattern(pattern);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, PatternSearch, testing::ValuesIn(kNamedInputs),
+                         [](const testing::TestParamInfo<NamedInputs>& info) { return std::string(info.param.name); });
+
+struct Unmatched {
+    const char* name;
+    const char* pattern;
+    JobKind job;
+};
+
+class PatternSearchUnmatched : public testing::TestWithParam<Unmatched> {};
+
+TEST_P(PatternSearchUnmatched, SaysSoInsteadOfALayout)
+{
+    const auto pattern = ParsePattern(GetParam().pattern);
+    ASSERT_TRUE(pattern.has_value());
+    EXPECT_FALSE(FindBestMatchingLayout({0, 0, 66.67, 300, GetParam().job}, {40, 30, 40}, *pattern).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, PatternSearchUnmatched,
+    testing::Values(Unmatched{"AllBossWeapon", "111/\?\?\?/\?\?\?", JobKind::OtherJob},
+                    Unmatched{"BossOnEmblem", "\?\?\?/\?\?\?/\?1\?", JobKind::OtherJob},
+                    Unmatched{"AllIgnoreEmblem", "\?\?\?/\?\?\?/333", JobKind::OtherJob},
+                    Unmatched{"ZeroSecondaryDiffers", "1\?\?/2\?\?/\?\?\?", JobKind::Zero},
+                    Unmatched{"ZeroWeaponAndSecondaryMakeAllBoss", "11\?/\?\?1/\?\?\?", JobKind::Zero}),
+    [](const testing::TestParamInfo<Unmatched>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tarvel

@@ -1,0 +1,37 @@
+#pragma once
+// The comparison window, "잠재능력 비교": template 104 as a modal <dialog>
+// over the page. Its lists' changes go to the shared window logic, which
+// writes every result; the page only draws them.
+
+#include "comparison_dialog.h"
+#include "page_dialog.h"
+#include "page_dialog_window.h"
+
+#include <functional>
+
+class CCompareDlg : public tarvel::web::PageDialog, public tarvel::ComparisonDialog {
+public:
+    static constexpr int IDD = tarvel::IDD_COMPARE_DIALOG;
+
+    // `best` is the main window's shown best layout; `onLinesChanged` hears
+    // of every change of the player's lines.
+    CCompareDlg(const tarvel::CalculationInputs& inputs, const tarvel::LineValues& values,
+                const tarvel::PotentialLayout& best,
+                std::function<void(const tarvel::PotentialLayout&)> onLinesChanged);
+
+protected:
+    tarvel::DialogWindow& Window() override { return m_window; }
+    bool OnInitDialog() override;
+    void OnCommand(int id, tarvel::web::Notification code) override;
+    // Escape closes the window whatever modifiers are held; "확인" and Enter
+    // on it issue the accept command, which closes it too.
+    tarvel::KeyAction KeyActionOf(const tarvel::KeyDown& key) const override
+    {
+        return tarvel::AboutBoxKeyAction(key);
+    }
+    void OnCurrentLinesChanged() override;
+
+private:
+    tarvel::web::PageDialogWindow m_window{*this};
+    std::function<void(const tarvel::PotentialLayout&)> m_onLinesChanged;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// Buttons beside a window on the page (page_actions.js): the page's form of
+// the entries that a desktop window puts in its menus.
+
+namespace tarvel::web {
+
+class PageDialog;
+
+// A button after the dialog's element, outside its frame, captioned with the
+// menu entry's string without its mnemonic ("잠재능력 비교(&C)..." shows
+// "잠재능력 비교..."); a click is the dialog's command `commandId`, as a
+// click on one of its controls is.
+void AddMenuAction(const PageDialog& dialog, int commandId, int stringId);
+
+} // namespace tarvel::web
+
+extern "C" {
+
+// Appends a button to the bar that follows the element of `dialog` (a
+// handle of tarvel_page_create_dialog, built from template `templateId`).
+void tarvel_page_add_action(int dialog, int templateId, int commandId, const char16_t* text, int textLength);
+}

@@ -1,0 +1,29 @@
+#include "compare_dlg.h"
+
+#include "comparison_grid.h"
+
+using namespace tarvel;
+
+CCompareDlg::CCompareDlg(const CalculationInputs& inputs, const LineValues& values, const PotentialLayout& best,
+                         HWND pParent)
+    : ModalDialog(IDD, pParent), ComparisonDialog(inputs, values, best)
+{
+}
+
+BOOL CCompareDlg::OnInitDialog()
+{
+    InitDialogControls();
+    return TRUE;
+}
+
+// A list reports the player's picks (CBN_SELCHANGE); the program's own
+// selections (CB_SETCURSEL) notify nobody.
+INT_PTR CCompareDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND && HIWORD(wParam) == CBN_SELCHANGE && GridIndexOf(LOWORD(wParam))) {
+        const auto entry = static_cast<int>(SendMessageW(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0));
+        OnListSelected(LOWORD(wParam), entry);
+        return TRUE;
+    }
+    return ModalDialog::HandleMessage(message, wParam, lParam);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The comparison window "잠재능력 비교" on Windows, built from template 104:
+// the player's nine lines as lists, the results rewritten at every pick, and
+// the button "확인".
+
+#include "comparison_dialog.h"
+#include "modal_dialog.h"
+#include "win32_dialog_window.h"
+
+#include <windows.h>
+
+class CCompareDlg : public tarvel::win32::ModalDialog, public tarvel::ComparisonDialog {
+public:
+    using tarvel::ComparisonDialog::IDD;
+
+    // The main window's last calculation: its inputs, magnitudes and best
+    // layout, where the lists start. Modal to pParent, over which it opens
+    // centred.
+    CCompareDlg(const tarvel::CalculationInputs& inputs, const tarvel::LineValues& values,
+                const tarvel::PotentialLayout& best, HWND pParent);
+
+protected:
+    tarvel::DialogWindow& Window() override { return m_window; }
+    BOOL OnInitDialog() override; // the focus goes to the first list
+    // The about box's key rules: Escape with any modifier closes; "확인",
+    // Enter (the default button) and the caption's close button are the
+    // dialog manager's.
+    tarvel::KeyAction KeyActionOf(const tarvel::KeyDown& key) const override
+    {
+        return tarvel::AboutBoxKeyAction(key);
+    }
+    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    tarvel::win32::Win32DialogWindow m_window{*this};
+};

@@ -1,0 +1,256 @@
+#include "defense_chart.h"
+
+#include "comparison_text.h"
+#include "layout_notation.h"
+#include "printf_format.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+namespace tarvel {
+
+namespace {
+
+constexpr std::int32_t kLeastMaxDefense = 400;
+constexpr std::int32_t kGreatestMaxDefense = 1000;
+
+constexpr std::string_view kXTitle = "몬스터 방어율(%)";
+constexpr std::string_view kInfinityText = "무한대";
+constexpr const char* kMarkerFormat = "입력 %d%%";
+
+// Light and mid tones by turns: each light one against either mid one has a
+// contrast above 3.3:1, and black text on a mid one above 4.9:1.
+constexpr std::array<std::string_view, 10> kBandColours{
+    "#fce4c4", "#b16a23", "#dcefd4", "#458a4e", "#dde8f8",
+    "#507dbb", "#f2def4", "#9969a9", "#fbf3bf", "#8a7c20",
+};
+
+// Measures in units of the font size.
+constexpr double kChartHeight = 16.0;
+constexpr double kTopMargin = 1.6;     // the marker's label
+constexpr double kBottomMargin = 3.2;  // tick labels and the axis title
+constexpr double kRightMargin = 1.4;   // half the last tick label
+constexpr double kInfinityStrip = 1.6; // above the finite scale
+constexpr double kXTickSpacing = 3.5;
+constexpr double kYTickSpacing = 2.0;
+constexpr double kBaselineDrop = 0.35; // from a line's middle to the baseline of text set on it
+
+// No font metrics here: digits, "/" and "." are taken as 0.6 of the size
+// wide, "%" and anything else (Hangul) as a whole size, which errs on the
+// wide side for the window's fonts.
+double EstimatedWidth(std::string_view text, double fontSize)
+{
+    double width = 0.0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80)
+            width += (c == '%' ? 1.0 : 0.6) * fontSize;
+        else if ((byte & 0xC0) != 0x80)
+            width += fontSize;
+    }
+    return width;
+}
+
+// The least of 1, 2 and 5 times a power of ten that is at least `raw`,
+// with the decimals it needs; powers of ten by repeated products, so every
+// platform gets the same bits.
+struct Step {
+    double value;
+    int decimals;
+};
+
+Step NiceStep(double raw)
+{
+    if (!(raw > 0.0) || !std::isfinite(raw))
+        return {1.0, 0};
+    double power = 1.0;
+    int decimals = 0;
+    while (power * 10.0 <= raw)
+        power *= 10.0;
+    while (power > raw) {
+        power /= 10.0;
+        ++decimals;
+    }
+    for (const double multiple : {1.0, 2.0, 5.0}) {
+        if (multiple * power >= raw)
+            return {multiple * power, decimals};
+    }
+    return {10.0 * power, std::max(0, decimals - 1)};
+}
+
+bool IsInfiniteGain(double gain) { return std::isinf(gain) && gain > 0.0; }
+
+void SetXAxis(DefenseChart& chart)
+{
+    const double f = chart.fontSize;
+    const double plotWidth = chart.plotRight - chart.plotLeft;
+    const double fit = std::max(1.0, std::floor(plotWidth / (kXTickSpacing * f)));
+    const auto step = static_cast<std::int32_t>(std::max(1.0, NiceStep(chart.nMaxDefense / fit).value));
+    for (std::int32_t defense = 0; defense <= chart.nMaxDefense; defense += step) {
+        const double x = ChartX(chart, defense);
+        chart.xTicks.push_back(
+            {x, {x, chart.plotBottom + 1.35 * f, TextAnchor::Middle, false, FormatPrintf("%d", {defense})}});
+    }
+    chart.xTitle = {(chart.plotLeft + chart.plotRight) / 2.0, chart.height - 0.4 * f, TextAnchor::Middle, false,
+                    std::string(kXTitle)};
+}
+
+// The finite scale from 0 (or a lower gain) to the highest finite gain,
+// rounded out to whole steps.
+std::vector<double> SetGainScale(DefenseChart& chart, const DefenseSweep& sweep)
+{
+    bool any = false;
+    double low = 0.0;
+    double high = 0.0;
+    for (const DefenseSweepPoint& point : sweep.points) {
+        const double gain = point.result.dDamageGain;
+        if (!std::isfinite(gain))
+            continue;
+        low = std::min(low, gain);
+        high = any ? std::max(high, gain) : gain;
+        any = true;
+    }
+    if (!(high > low))
+        high = low + 1.0;
+    const double finiteTop = chart.plotTop + (chart.infinityY ? kInfinityStrip * chart.fontSize : 0.0);
+    const double fit = std::max(2.0, std::floor((chart.plotBottom - finiteTop) / (kYTickSpacing * chart.fontSize)));
+    const Step step = NiceStep((high - low) / fit);
+    const double first = std::floor(low / step.value);
+    const double last = std::ceil(high / step.value);
+    chart.gainLow = first * step.value;
+    chart.gainHigh = last * step.value;
+
+    const std::string format = "%." + FormatPrintf("%d", {step.decimals}) + "lf%%";
+    std::vector<double> values;
+    for (double i = first; i <= last; i += 1.0)
+        values.push_back(i * step.value);
+    for (const double value : values)
+        chart.yTicks.push_back({0.0, {0.0, 0.0, TextAnchor::End, false, FormatPrintf(format, {value})}});
+    return values;
+}
+
+void PlaceBandLabel(const DefenseChart& chart, ChartBand& band)
+{
+    const double f = chart.fontSize;
+    const double textWidth = EstimatedWidth(band.layout, f);
+    const double middle = (band.left + band.right) / 2.0;
+    const double bandWidth = band.right - band.left;
+    if (bandWidth >= textWidth + 0.6 * f)
+        band.label = ChartText{middle, chart.plotBottom - 0.5 * f, TextAnchor::Middle, false, band.layout};
+    else if (bandWidth >= 1.3 * f && chart.plotBottom - chart.plotTop >= textWidth + 0.8 * f)
+        band.label = ChartText{middle + kBaselineDrop * f, chart.plotBottom - 0.4 * f, TextAnchor::Start, true,
+                               band.layout};
+}
+
+void AddBands(DefenseChart& chart, const DefenseSweep& sweep)
+{
+    for (std::size_t i = 0; i < sweep.intervals.size(); ++i) {
+        const DefenseInterval& interval = sweep.intervals[i];
+        ChartBand band;
+        band.nFrom = interval.nFrom;
+        band.nTo = interval.nTo;
+        band.left = std::max(chart.plotLeft, ChartX(chart, interval.nFrom - 0.5));
+        band.right = std::min(chart.plotRight, ChartX(chart, interval.nTo + 0.5));
+        band.colour = BandColour(i);
+        band.layout = FormatLayout(interval.layout);
+        band.row = FormatIntervalRow(sweep, interval);
+        band.holdsTypedDefense = Holds(interval, chart.nTypedDefense);
+        PlaceBandLabel(chart, band);
+        chart.bands.push_back(std::move(band));
+    }
+}
+
+std::string CurvePath(const DefenseChart& chart, const DefenseSweep& sweep)
+{
+    std::string path;
+    bool drawing = false;
+    for (const DefenseSweepPoint& point : sweep.points) {
+        const std::optional<double> y = ChartY(chart, point.result.dDamageGain);
+        if (!y) {
+            drawing = false; // an undefined gain breaks the line
+            continue;
+        }
+        path += FormatPrintf(drawing ? "L%.2lf %.2lf" : "M%.2lf %.2lf", {ChartX(chart, point.nMonsterDefense), *y});
+        drawing = true;
+    }
+    return path;
+}
+
+} // namespace
+
+std::int32_t ChartMaxDefense(std::int32_t typedDefense)
+{
+    const std::int32_t quarterMore = (5 * typedDefense + 3) / 4; // 1.25 x, rounded up
+    return std::min(kGreatestMaxDefense, std::max(kLeastMaxDefense, quarterMore));
+}
+
+DefenseSweep SweepForChart(const CalculationInputs& inputs, const LineValues& values)
+{
+    return SweepMonsterDefense(inputs, values, 0, ChartMaxDefense(inputs.nMonsterDefense), 1);
+}
+
+std::string BandColour(std::size_t band) { return std::string(kBandColours[band % kBandColours.size()]); }
+
+double ChartX(const DefenseChart& chart, double defense)
+{
+    return chart.plotLeft + defense * (chart.plotRight - chart.plotLeft) / chart.nMaxDefense;
+}
+
+std::optional<double> ChartY(const DefenseChart& chart, double gain)
+{
+    if (IsInfiniteGain(gain))
+        return chart.infinityY;
+    if (!std::isfinite(gain))
+        return std::nullopt;
+    const double finiteTop = chart.plotTop + (chart.infinityY ? kInfinityStrip * chart.fontSize : 0.0);
+    return chart.plotBottom - (gain - chart.gainLow) / (chart.gainHigh - chart.gainLow) * (chart.plotBottom - finiteTop);
+}
+
+DefenseChart LayOutDefenseChart(const DefenseSweep& sweep, std::int32_t typedDefense, double width,
+                                double fontSize)
+{
+    const double f = fontSize;
+    DefenseChart chart;
+    chart.width = width;
+    chart.height = kChartHeight * f;
+    chart.fontSize = f;
+    chart.nMaxDefense = ChartMaxDefense(typedDefense);
+    chart.nTypedDefense = typedDefense;
+    chart.plotTop = kTopMargin * f;
+    chart.plotBottom = chart.height - kBottomMargin * f;
+    if (std::any_of(sweep.points.begin(), sweep.points.end(),
+                    [](const DefenseSweepPoint& point) { return IsInfiniteGain(point.result.dDamageGain); }))
+        chart.infinityY = chart.plotTop + 0.5 * f;
+
+    // The y labels decide where the plot starts.
+    const std::vector<double> gains = SetGainScale(chart, sweep);
+    double labelWidth = chart.infinityY ? EstimatedWidth(kInfinityText, f) : 0.0;
+    for (const ChartTick& tick : chart.yTicks)
+        labelWidth = std::max(labelWidth, EstimatedWidth(tick.label.text, f));
+    chart.plotLeft = labelWidth + 0.9 * f;
+    chart.plotRight = width - kRightMargin * f;
+    for (std::size_t i = 0; i < gains.size(); ++i) {
+        ChartTick& tick = chart.yTicks[i];
+        tick.position = *ChartY(chart, gains[i]);
+        tick.label.x = chart.plotLeft - 0.5 * f;
+        tick.label.y = tick.position + kBaselineDrop * f;
+    }
+    if (chart.infinityY)
+        chart.infinityLabel = ChartText{chart.plotLeft - 0.5 * f, *chart.infinityY + kBaselineDrop * f,
+                                        TextAnchor::End, false, std::string(kInfinityText)};
+
+    SetXAxis(chart);
+    AddBands(chart, sweep);
+    chart.curve = CurvePath(chart, sweep);
+
+    chart.markerX = ChartX(chart, typedDefense);
+    const std::string marker = FormatPrintf(kMarkerFormat, {typedDefense});
+    const double half = EstimatedWidth(marker, f) / 2.0;
+    chart.markerLabel = {std::clamp(chart.markerX, half, std::max(half, width - half)), chart.plotTop - 0.45 * f,
+                         TextAnchor::Middle, false, marker};
+    return chart;
+}
+
+} // namespace tarvel
