@@ -136,6 +136,15 @@ class BidiExecutor:
                                                           [{ELEMENT: p["id"]}]),
             Command.IS_ELEMENT_SELECTED: lambda p: self.call("function (e) { return !!(e.checked || e.selected); }",
                                                              [{ELEMENT: p["id"]}]),
+            Command.IS_ELEMENT_ENABLED: lambda p: self.call("function (e) { return !e.matches(':disabled'); }",
+                                                            [{ELEMENT: p["id"]}]),
+            # The border box in the document's coordinates, as WebDriver's Get Element Rect.
+            Command.GET_ELEMENT_RECT: lambda p: self.call("""function (e) {
+                var b = e.getBoundingClientRect();
+                return {x: b.x + scrollX, y: b.y + scrollY, width: b.width, height: b.height}; }""",
+                                                          [{ELEMENT: p["id"]}]),
+            Command.REFRESH: lambda p: self.send("browsingContext.reload", {"context": self.context, "wait": "complete"}),
+            Command.GET_ELEMENT_ARIA_LABEL: self.accessible_name,
             Command.CLICK_ELEMENT: self.click,
             Command.SEND_KEYS_TO_ELEMENT: self.send_keys,
             Command.W3C_ACTIONS: lambda p: self.perform(bidi_actions(p["actions"])),
@@ -244,6 +253,25 @@ class BidiExecutor:
             {"type": "pointerMove", "x": 0, "y": 0, "origin": origin},
             {"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]}])
         self.send("input.releaseActions", {"context": self.context})
+
+    def accessible_name(self, params):
+        """BiDi has no command for an element's accessible name, but finds
+        nodes by one: of the names the element's markup could give it, the
+        one under which Firefox's accessibility tree finds the element."""
+        element = {ELEMENT: params["id"]}
+        candidates = self.call("""function (e) {
+            var text = function (id) { var t = document.getElementById(id); return t ? t.textContent : ''; };
+            var names = Array.from(e.labels || [], function (l) { return l.textContent; });
+            names.push(e.getAttribute('aria-label') || '', e.getAttribute('title') || '', e.textContent,
+                       (e.getAttribute('aria-labelledby') || '').split(/\\s+/).map(text).join(' '));
+            return names.map(function (n) { return n.trim().replace(/\\s+/g, ' '); }).filter(Boolean);
+          }""", [element])
+        for name in candidates:
+            found = self.send("browsingContext.locateNodes", {
+                "context": self.context, "locator": {"type": "accessibility", "value": {"name": name}}})["nodes"]
+            if any(node.get("sharedId") == params["id"] for node in found):
+                return name
+        return ""
 
     def send_keys(self, params):
         # As WebDriver does: an element without the focus gets it, and a text

@@ -10,8 +10,8 @@ python3-selenium, which imports under /usr/bin/python3 only):
 
 Each gets a new empty profile and is told not to fetch anything on its own, so
 that the only requests are the page's. What an engine cannot do, it says:
-`touch` (touch input on a phone's screen) and `requests()` returning None (no
-network log)."""
+`touch` (touch input on a phone's screen), `requests()` returning None (no
+network log) and `preloads` (a script run before a page's own)."""
 
 import contextlib
 import json
@@ -58,6 +58,7 @@ class Engine:
 
     name = ""
     touch = False
+    preloads = False
 
     def open(self, url):
         """Loads the page anew (also when only the fragment differs) and
@@ -77,21 +78,37 @@ class Engine:
         where the engine keeps no network log."""
         return None
 
-    def emulate_phone(self, width, height):
-        """A phone's screen: its size in CSS px, with touch input where the
-        engine has it (`touch`)."""
+    def run_before_page(self, source):
+        """Runs `source` in every page loaded from now on before the page's
+        own scripts (where the engine `preloads`); returns what to give
+        `stop_running_before_page`."""
         raise NotImplementedError
 
-    def end_phone_emulation(self):
+    def stop_running_before_page(self, added):
         raise NotImplementedError
+
+    def emulate_screen(self, width, height, scale=1, phone=False):
+        """A screen of width x height CSS px with `scale` device pixels to
+        the CSS px; a phone's has touch input where the engine has it
+        (`touch`)."""
+        raise NotImplementedError
+
+    def end_screen_emulation(self):
+        raise NotImplementedError
+
+    def emulate_phone(self, width, height, scale=2):
+        self.emulate_screen(width, height, scale, phone=True)
 
     @contextlib.contextmanager
-    def phone(self, width, height):
-        self.emulate_phone(width, height)
+    def screen(self, width, height, scale=1, phone=False):
+        self.emulate_screen(width, height, scale, phone)
         try:
             yield
         finally:
-            self.end_phone_emulation()
+            self.end_screen_emulation()
+
+    def phone(self, width, height, scale=2):
+        return self.screen(width, height, scale, phone=True)
 
 
 class Chromium(Engine):
@@ -99,6 +116,7 @@ class Chromium(Engine):
 
     name = "chromium"
     touch = True
+    preloads = True
 
     def __init__(self, width=1000, height=800):
         self.profile = tempfile.mkdtemp(prefix="tarvel-chromium-")
@@ -124,12 +142,18 @@ class Chromium(Engine):
                 seen.append((params.get("documentURL", ""), params["request"]["url"]))
         return seen
 
-    def emulate_phone(self, width, height):
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": 2, "mobile": True})
-        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    def run_before_page(self, source):
+        return self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source})["identifier"]
 
-    def end_phone_emulation(self):
+    def stop_running_before_page(self, added):
+        self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": added})
+
+    def emulate_screen(self, width, height, scale=1, phone=False):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": phone})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": phone, "maxTouchPoints": 5})
+
+    def end_screen_emulation(self):
         self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
         self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
 
@@ -146,7 +170,7 @@ class VirtualDisplay:
         self.log = open(os.path.join(work, "xvfb.log"), "wb")
         read, write = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1920x1200x24", "-nolisten", "tcp"],
             pass_fds=[write], stdout=self.log, stderr=subprocess.STDOUT)
         os.close(write)
         with os.fdopen(read) as number:
@@ -222,10 +246,10 @@ class WebKitGTK(Engine):
         self.log_read += len(text)
         return [line for line in text.decode("utf-8", "replace").splitlines() if re.search(r": CONSOLE ", line)]
 
-    def emulate_phone(self, width, height):
+    def emulate_screen(self, width, height, scale=1, phone=False):
         self.set_viewport(width, height)
 
-    def end_phone_emulation(self):
+    def end_screen_emulation(self):
         self.set_viewport(*self.wide)
 
 
@@ -267,10 +291,12 @@ FIREFOX_PREFERENCES = {
 
 class FirefoxESR(Engine):
     """Headless Firefox ESR over WebDriver BiDi. Its console and network log
-    are BiDi events; a phone's screen is its size only (BiDi has no touch
-    emulation)."""
+    are BiDi events; a phone's screen is its size and scale, touch input
+    BiDi's touch pointer."""
 
     name = "firefox"
+    touch = True
+    preloads = True
 
     def __init__(self, width=1000, height=800):
         self.profile = tempfile.mkdtemp(prefix="tarvel-firefox-")
@@ -323,10 +349,17 @@ class FirefoxESR(Engine):
     def requests(self):
         return self.executor.take_requests()
 
-    def emulate_phone(self, width, height):
-        self.set_viewport(width, height, scale=2)
+    def run_before_page(self, source):
+        return self.executor.send("script.addPreloadScript",
+                                  {"functionDeclaration": "function () {\n" + source + "\n}"})["script"]
 
-    def end_phone_emulation(self):
+    def stop_running_before_page(self, added):
+        self.executor.send("script.removePreloadScript", {"script": added})
+
+    def emulate_screen(self, width, height, scale=1, phone=False):
+        self.set_viewport(width, height, scale)
+
+    def end_screen_emulation(self):
         self.set_viewport(*self.wide)
 
 

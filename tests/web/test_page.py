@@ -486,16 +486,25 @@ def test_narrow_layout_on_a_phone(page, oracle):
 
 
 def tap(page, element):
-    """A finger's tap through WebDriver's touch pointer."""
+    """A finger's tap through WebDriver's touch pointer; a click where the
+    engine takes no touch input, for rows about what a phone's screen shows
+    rather than about the finger."""
+    if not page.touch:
+        element.click()
+        return
+    # A pointer's actions go where they are told, in view or not; a thumb
+    # first scrolls to what it taps.
+    page.driver.execute_script("arguments[0].scrollIntoView({block: 'nearest'})", element)
     finger = PointerInput(interaction.POINTER_TOUCH, "finger")
     actions = ActionBuilder(page.driver, mouse=finger)
     actions.pointer_action.move_to(element).pointer_down().pointer_up()
     actions.perform()
 
 
-@pytest.mark.chromium_only("touch emulation goes through Chromium's DevTools protocol")
 def test_taps_on_a_phone(page, oracle):
     """Taps, as a thumb gives them, then the phone's keyboard."""
+    if not page.touch:
+        pytest.skip(f"{page.name}'s WebDriver gives no touch input")
     with page.phone(360, 740):
         tap(page, control(page, 1006))
         assert focused_id(page) == 1006
