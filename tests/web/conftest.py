@@ -1,5 +1,5 @@
 """Fixtures of the page's browser suite: the page, the oracle and one browser
-per test module and engine. Every test that uses a browser runs in each
+per engine. Every test that uses a browser runs in each
 engine (Chromium, WebKitGTK, Firefox ESR; --engines picks some); a test
 marked chromium_only("why") runs in Chromium and is skipped, with its reason,
 in the others. TARVEL_PAGE names the built tarvel.html, TARVEL_ORACLE the
@@ -72,9 +72,10 @@ def oracle():
     return run
 
 
-# A parameter of the fixture itself, so that pytest runs a module's tests
-# engine by engine with one browser each.
-@pytest.fixture(scope="module", params=list(ENGINES))
+# A parameter of the fixture itself, so that pytest runs the whole suite
+# engine by engine with one browser each: starting a browser takes seconds
+# (Firefox up to ten), once per engine rather than once per module.
+@pytest.fixture(scope="session", params=list(ENGINES))
 def browser(request):
     b = ENGINES[request.param]()
     yield b
