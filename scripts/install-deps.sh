@@ -82,6 +82,9 @@ test_packages=(
   # the web page's browser suite, screenshots and start measurement: headless
   # Chromium driven through its WebDriver by Selenium, the suite run by pytest
   chromium chromium-driver python3-selenium python3-pytest
+  # the same suite in WebKit and Firefox: WebKitGTK's WebDriver with its MiniBrowser (run on
+  # Xvfb), and Firefox ESR over its own WebDriver BiDi endpoint through a WebSocket client
+  webkit2gtk-driver firefox-esr python3-websocket
 )
 
 # The locale the locale tests switch to; set up by the test set only.

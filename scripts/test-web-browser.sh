@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The web page's browser suite (tests/web) in headless Chromium, on the page
-# that scripts/build-web.sh built (build-web/web/tarvel.html): builds the
-# Linux build of the window logic that the suite compares the page with
-# (build-web-host/), then runs the suite with pytest. Any failure fails the
-# run. Arguments go to pytest (-k NAME, -x, ...).
+# The web page's browser suite (tests/web) in Chromium, WebKitGTK and Firefox
+# ESR, on the page that scripts/build-web.sh built (build-web/web/tarvel.html):
+# builds the Linux build of the window logic that the suite compares the page
+# with (build-web-host/), then runs the suite with pytest. Any failure fails
+# the run. Arguments go to pytest (-k NAME, -x, --engines=firefox, ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -2,7 +2,8 @@
 # Builds the WebAssembly programs (scripts/build-web.sh) and runs their tests
 # under node: the engine, window-logic and resource tests, compiled from the
 # same sources as on Linux and checked bit for bit alike; then the web page's
-# browser suite in headless Chromium (scripts/test-web-browser.sh).
+# browser suite in Chromium, WebKitGTK and Firefox ESR
+# (scripts/test-web-browser.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

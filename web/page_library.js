@@ -196,8 +196,10 @@ mergeInto(LibraryManager.library, {
   tarvel_page_set_number_field__deps: ['$TarvelPage'],
   tarvel_page_set_number_field: function (dialog, controlId, decimal) {
     var field = TarvelPage.find(dialog, controlId);
-    field.inputMode = decimal ? 'decimal' : 'numeric';
-    field.enterKeyHint = 'go';
+    // The attributes themselves: WebKitGTK has no enterKeyHint property,
+    // and setting one there only hangs a script value on the element.
+    field.setAttribute('inputmode', decimal ? 'decimal' : 'numeric');
+    field.setAttribute('enterkeyhint', 'go');
   },
   tarvel_page_set_invalid__deps: ['$TarvelPage'],
   tarvel_page_set_invalid: function (dialog, controlId, invalid) {

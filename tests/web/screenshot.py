@@ -1,57 +1,80 @@
 #!/usr/bin/python3
-"""Pictures of the web page for the README: the wide layout after the
-worked example's calculation, and the phone layout (360 x 740 CSS px) as it
-opens and after a tap on "계산하기", which brings the results into view; the
-defense chart under the results in both, the phone's with its table open;
-then the comparison window over each, opened on the worked example with the
-player's lines of the link.
+"""Pictures of the web page: the wide layout after the worked example's
+calculation, and the phone layout (360 x 740 CSS px) as it opens and after
+a press on "계산하기", which brings the results into view; the defense chart
+under the results in both, the phone's with its table open; then the
+comparison window over each, opened on the worked example with the player's
+lines of the link.
 
-    screenshot.py TARVEL_HTML DOCS_FOLDER"""
+    screenshot.py TARVEL_HTML FOLDER [ENGINE]
+
+In Chromium, the default, they are the README's web-wide.png,
+web-narrow.png, web-narrow-results.png, web-chart-wide.png,
+web-chart-narrow.png, web-compare-wide.png and web-compare-narrow.png; in
+another engine (webkitgtk, firefox) the engine ends each name:
+web-wide-webkitgtk.png."""
 
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from browser import Browser  # noqa: E402
+from browser import ENGINES  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 
 LINK = "#boss-damage=200&attack=50&ignore-defense=85&monster-defense=300"
 COMPARE_LINK = LINK + "&current=231/221/332"
 
 
-def open_compare(browser, picture):
-    from selenium.webdriver.common.by import By
-    browser.driver.find_element(By.CSS_SELECTOR, ".actions [data-command-id]").click()
-    browser.driver.save_screenshot(picture)
+def take(browser, path):
+    """A picture once the page has been painted and has stopped scrolling:
+    WebKit's window shows its last frame, which just after a load or a
+    resize can be still empty."""
+    browser.driver.execute_script("""
+        return new Promise(function (done) {
+          var last = -1;
+          (function settle() {
+            requestAnimationFrame(function () {
+              if (scrollY === last) { requestAnimationFrame(done); return; }
+              last = scrollY; setTimeout(settle, 100);
+            });
+          })();
+        });""")
+    browser.driver.save_screenshot(str(path))
 
 
 def show(browser, selector):
     browser.driver.execute_script(f"document.querySelector('{selector}').scrollIntoView({{block: 'start'}})")
 
 
+def open_compare(browser):
+    browser.driver.find_element(By.CSS_SELECTOR, ".actions [data-command-id]").click()
+
+
 def main():
-    page, docs = pathlib.Path(sys.argv[1]).resolve(), pathlib.Path(sys.argv[2])
-    browser = Browser(width=760, height=720)
+    page, folder = pathlib.Path(sys.argv[1]).resolve(), pathlib.Path(sys.argv[2])
+    engine = sys.argv[3] if len(sys.argv) > 3 else "chromium"
+    suffix = "" if engine == "chromium" else "-" + engine
+    folder.mkdir(parents=True, exist_ok=True)
+    browser = ENGINES[engine](width=760, height=720)
     try:
         browser.open(page.as_uri() + LINK)
-        browser.driver.save_screenshot(str(docs / "web-wide.png"))
+        take(browser, folder / f"web-wide{suffix}.png")
         show(browser, "figure.chart")
-        browser.driver.save_screenshot(str(docs / "web-chart-wide.png"))
+        take(browser, folder / f"web-chart-wide{suffix}.png")
         browser.open(page.as_uri() + COMPARE_LINK)
-        open_compare(browser, str(docs / "web-compare-wide.png"))
-        browser.emulate_phone(360, 740)
-        browser.open(page.as_uri() + LINK)
-        browser.driver.save_screenshot(str(docs / "web-narrow.png"))
-        # No scrolling animation: the picture shows where the page comes to rest.
-        browser.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
-                                       {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
-        browser.driver.find_element(By.CSS_SELECTOR, '[data-control-id="1010"]').click()
-        browser.driver.save_screenshot(str(docs / "web-narrow-results.png"))
-        browser.driver.execute_script("document.querySelector('details.chart-table').open = true")
-        show(browser, "figure.chart")
-        browser.driver.save_screenshot(str(docs / "web-chart-narrow.png"))
-        browser.open(page.as_uri() + COMPARE_LINK)
-        open_compare(browser, str(docs / "web-compare-narrow.png"))
+        open_compare(browser)
+        take(browser, folder / f"web-compare-wide{suffix}.png")
+        with browser.phone(360, 740):
+            browser.open(page.as_uri() + LINK)
+            take(browser, folder / f"web-narrow{suffix}.png")
+            browser.driver.find_element(By.CSS_SELECTOR, '[data-control-id="1010"]').click()
+            take(browser, folder / f"web-narrow-results{suffix}.png")
+            browser.driver.execute_script("document.querySelector('details.chart-table').open = true")
+            show(browser, "figure.chart")
+            take(browser, folder / f"web-chart-narrow{suffix}.png")
+            browser.open(page.as_uri() + COMPARE_LINK)
+            open_compare(browser)
+            take(browser, folder / f"web-compare-narrow{suffix}.png")
     finally:
         browser.quit()
 

@@ -289,14 +289,16 @@ def test_the_table_lists_the_bands(page, oracle):
     details = table(page)
     assert details.get_attribute("open") is None
     rows = details.find_elements(By.TAG_NAME, "tr")
-    visible = "return arguments[0].map(function (r) { return r.checkVisibility(); })"
-    assert page.driver.execute_script(visible, rows) == [False] * len(rows)
+    # Each row on its own: WebKit's driver hands a list of elements to a
+    # script as references, not as elements.
+    visible = "return arguments[0].checkVisibility()"
+    assert [page.driver.execute_script(visible, r) for r in rows] == [False] * len(rows)
     # Enter on its summary opens it, as anywhere on a page.
     plot(page).send_keys(Keys.TAB)
     assert page.driver.switch_to.active_element == details.find_element(By.TAG_NAME, "summary")
     ActionChains(page.driver).send_keys(Keys.ENTER).perform()
     assert details.get_attribute("open") is not None
-    assert page.driver.execute_script(visible, rows) == [True] * len(rows)
+    assert [page.driver.execute_script(visible, r) for r in rows] == [True] * len(rows)
     assert [r.get_attribute("textContent") for r in rows] == [b["title"] for b in shown["bands"]] == \
         [b["row"] for b in expected["bands"]]
     # The text keeps the command line's two blanks between its parts.
@@ -308,13 +310,11 @@ def test_the_table_lists_the_bands(page, oracle):
 
 # --- a phone ---------------------------------------------------------------
 
-@pytest.mark.chromium_only
 def test_fits_a_phone_and_reads_taps(page, oracle):
     apply(page, WORKED_EXAMPLE)
     control(page, CALCULATE).click()
     wide = drawn(page)["viewBox"][2]
-    page.emulate_phone(360, 740)
-    try:
+    with page.phone(360, 740):
         # Drawn anew for the narrower width.
         WebDriverWait(page.driver, 10).until(lambda _: drawn(page)["viewBox"][2] == drawn(page)["plotWidth"])
         shown, expected, readings = expected_chart(page, oracle, WORKED_EXAMPLE)
@@ -339,6 +339,3 @@ def test_fits_a_phone_and_reads_taps(page, oracle):
         assert abs(now["valueNow"] - defense_under(shown, middle, box[0])) <= 1
         assert now["reading"] == readings[now["valueNow"]]
         assert page.driver.switch_to.active_element == plot(page)
-    finally:
-        page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
-        page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})

@@ -248,7 +248,7 @@ def test_closes_and_leaves_the_page(page, close):
     open_compare(page)
 
 
-@pytest.mark.chromium_only
+@pytest.mark.chromium_only("garbage collection on demand goes through Chromium's DevTools protocol")
 def test_closing_releases_the_window(page):
     """Nothing of a closed comparison window stays alive: after a garbage
     collection, weak references to its element and to one of its lists come
@@ -339,10 +339,8 @@ def test_link_current_values(page, page_url, oracle, text, taken):
 
 # --- narrow screen -----------------------------------------------------------------
 
-@pytest.mark.chromium_only
 def test_narrow_page_fills_the_screen_one_block_per_item(page, oracle):
-    page.emulate_phone(360, 740)
-    try:
+    with page.phone(360, 740):
         button = open_button(page)
         results = control(page, 1024)  # the last of the result labels
         assert button.rect["y"] >= results.rect["y"] + results.rect["height"]
@@ -356,6 +354,7 @@ def test_narrow_page_fills_the_screen_one_block_per_item(page, oracle):
               return r.querySelector('select'); });
             return {
               box: [rect.left, rect.top, rect.width, rect.height],
+              screen: [document.documentElement.clientWidth, innerHeight],
               sideways: box.scrollWidth - box.clientWidth,
               page: document.documentElement.scrollWidth - document.documentElement.clientWidth,
               rows: rows.map(function (r) {
@@ -374,7 +373,9 @@ def test_narrow_page_fills_the_screen_one_block_per_item(page, oracle):
                 return {id: Number(e.dataset.controlId), right: b.right, shown: e.checkVisibility()};
               })
             };""")
-        assert geometry["box"] == [0, 0, 360, 740]
+        # All of the screen the page has: 360 x 740, less the page's scroll
+        # bar where it takes room (Firefox's, 12 px, beside a phone's layout).
+        assert geometry["box"] == [0, 0] + geometry["screen"] and geometry["screen"][0] >= 348
         assert geometry["sideways"] == 0 and geometry["page"] == 0
         assert geometry["rows"] == [{"title": ROWS[i], "lists": LIST_IDS[3 * i:3 * i + 3]} for i in range(3)]
         for c in geometry["controls"]:
@@ -390,6 +391,3 @@ def test_narrow_page_fills_the_screen_one_block_per_item(page, oracle):
         assert shown(page, expected) == expected
         tap(page, item(page, OK))
         wait_until_gone(page, compare_box)
-    finally:
-        page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
-        page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})

@@ -1,4 +1,4 @@
-"""The calculator page in headless Chromium, used as a player uses it: real
+"""The calculator page in each browser engine, used as a player uses it: real
 key presses, clicks and taps, controls found by their template identifiers
 (data-control-id). What the page shows after a calculation is compared with
 the Linux build of the same window logic (the oracle), never with texts
@@ -62,10 +62,12 @@ def type_into(page, field_id, text):
 
 
 def choose(page, list_id, entry):
-    """Picks a list entry with the keyboard, as from a closed list."""
+    """Picks a list entry with the keyboard, as from a closed list. The list
+    gets the focus without a click: a click opens the engine's own popup,
+    which Firefox opens after the click has returned and which would then
+    take the arrow keys."""
     select = control(page, list_id)
-    select.click()
-    select.send_keys(Keys.ESCAPE)  # the click opened the browser's list
+    page.driver.execute_script("arguments[0].focus()", select)
     options = [o.text for o in select.find_elements(By.TAG_NAME, "option")]
     current = options.index(lists(page)[list_id])
     target = options.index(entry)
@@ -120,6 +122,19 @@ def test_results_are_polite_live_regions(page):
         live = page.driver.execute_script(
             "return arguments[0].closest('[aria-live]')?.getAttribute('aria-live')", control(page, control_id))
         assert live == "polite"
+
+
+def test_lists_show_their_whole_entries(page):
+    """A closed list is at least as wide as the engine draws its widest
+    entry with its arrow (WebKit draws the arrow inside the list's width)."""
+    for list_id in LIST_IDS:
+        widths = page.driver.execute_script("""
+            var list = arguments[0], shown = list.getBoundingClientRect().width;
+            list.style.width = 'max-content';
+            var needed = list.getBoundingClientRect().width;
+            list.style.width = '';
+            return [shown, needed];""", control(page, list_id))
+        assert widths[0] >= widths[1], (list_id, widths)
 
 
 # --- typed calculations ----------------------------------------------------
@@ -219,6 +234,7 @@ def test_nan_gives_the_reset_texts_without_a_message(page, oracle):
     assert labels(page) == oracle({1008: "nan"})["labels"]
 
 
+@pytest.mark.chromium_only("a paste's insertion goes through Chromium's DevTools protocol")
 @pytest.mark.parametrize("text,expected", [("9" * 100_000, "0에서 2000 사이의 정수를 입력하십시오."),
                                            ("가" * 100_000, NOT_INTEGER)], ids=["digits", "hangul"])
 def test_pasting_100000_characters(page, text, expected):
@@ -428,20 +444,12 @@ def test_changing_the_fragment_of_the_open_page(page, oracle):
 
 # --- narrow screen ---------------------------------------------------------
 
-def tap(page, element):
-    """A finger's tap through WebDriver's touch pointer."""
-    finger = PointerInput(interaction.POINTER_TOUCH, "finger")
-    actions = ActionBuilder(page.driver, mouse=finger)
-    actions.pointer_action.move_to(element).pointer_down().pointer_up()
-    actions.perform()
-
-
 def test_narrow_layout_on_a_phone(page, oracle):
-    page.emulate_phone(360, 740)
-    try:
+    with page.phone(360, 740):
         geometry = page.driver.execute_script("""
             var page = document.documentElement;
             return {
+              width: innerWidth,
               scroll: page.scrollWidth - page.clientWidth,
               controls: Array.from(document.querySelectorAll('[data-dialog=main] [data-control-id]')).map(function (e) {
                 var shown = e.type === 'radio' ? e.parentElement : e;
@@ -456,6 +464,7 @@ def test_narrow_layout_on_a_phone(page, oracle):
                         visible: e.checkVisibility()};
               })
             };""")
+        assert geometry["width"] == 360
         assert geometry["scroll"] == 0
         assert len(geometry["controls"]) == 37
         for c in geometry["controls"]:
@@ -471,16 +480,38 @@ def test_narrow_layout_on_a_phone(page, oracle):
                 + '[data-dialog=main] .client select, [data-dialog=main] .client button'))
               .map(function (e) { return e.getBoundingClientRect().top; });""")
         assert tops == sorted(tops)
-        # Taps, as a thumb gives them, then the phone's keyboard.
+        type_into(page, 1006, "200")
+        control(page, CALCULATE).click()
+        assert labels(page) == oracle({1006: "200"})["labels"]
+
+
+def tap(page, element):
+    """A finger's tap through WebDriver's touch pointer; a click where the
+    engine takes no touch input, for rows about what a phone's screen shows
+    rather than about the finger."""
+    if not page.touch:
+        element.click()
+        return
+    # A pointer's actions go where they are told, in view or not; a thumb
+    # first scrolls to what it taps.
+    page.driver.execute_script("arguments[0].scrollIntoView({block: 'nearest'})", element)
+    finger = PointerInput(interaction.POINTER_TOUCH, "finger")
+    actions = ActionBuilder(page.driver, mouse=finger)
+    actions.pointer_action.move_to(element).pointer_down().pointer_up()
+    actions.perform()
+
+
+def test_taps_on_a_phone(page, oracle):
+    """Taps, as a thumb gives them, then the phone's keyboard."""
+    if not page.touch:
+        pytest.skip(f"{page.name}'s WebDriver gives no touch input")
+    with page.phone(360, 740):
         tap(page, control(page, 1006))
         assert focused_id(page) == 1006
         page.driver.switch_to.active_element.send_keys(Keys.CONTROL, "a")
         page.driver.switch_to.active_element.send_keys("200")
         tap(page, control(page, CALCULATE))
         assert labels(page) == oracle({1006: "200"})["labels"]
-    finally:
-        page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
-        page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
 
 
 # --- the file itself -------------------------------------------------------

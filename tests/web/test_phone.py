@@ -17,15 +17,12 @@ RESULT_GROUP = ("var box = arguments[0].closest('fieldset').getBoundingClientRec
 
 @pytest.fixture
 def phone(page):
-    """The page on a 360 x 740 touch screen, as the page is opened there."""
-    page.emulate_phone(360, 740)
-    page.driver.refresh()
-    WebDriverWait(page.driver, 20).until(
-        lambda d: d.execute_script("return document.documentElement.dataset.ready !== undefined"))
-    yield page
-    page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
-    page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
-    page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+    """The page on a 360 x 740 phone's screen, as the page is opened there."""
+    with page.phone(360, 740):
+        page.driver.refresh()
+        WebDriverWait(page.driver, 20).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.ready !== undefined"))
+        yield page
 
 
 def results_in_view(page):
@@ -33,11 +30,15 @@ def results_in_view(page):
     return page.driver.execute_script(RESULT_GROUP, control(page, 1012))
 
 
-@pytest.mark.chromium_only
-@pytest.mark.parametrize("motion", ["no-preference", "reduce"])
-def test_results_come_into_view_after_calculate(phone, oracle, motion):
-    phone.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
-                                 {"features": [{"name": "prefers-reduced-motion", "value": motion}]})
+@pytest.mark.parametrize("motion", [
+    "no-preference",
+    pytest.param("reduce", marks=pytest.mark.chromium_only(
+        "the reader's motion setting is emulated through Chromium's DevTools protocol"))])
+def test_results_come_into_view_after_calculate(phone, oracle, motion, request):
+    if motion == "reduce":
+        phone.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                     {"features": [{"name": "prefers-reduced-motion", "value": motion}]})
+        request.addfinalizer(lambda: phone.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []}))
     assert not results_in_view(phone)  # below the fold at first
     tap(phone, control(phone, 1006))
     phone.driver.switch_to.active_element.send_keys(Keys.CONTROL, "a")
@@ -50,7 +51,6 @@ def test_results_come_into_view_after_calculate(phone, oracle, motion):
     assert focused_id(phone) == CALCULATE
 
 
-@pytest.mark.chromium_only
 def test_results_follow_the_calculate_button(phone):
     """On the phone nothing stands between "계산하기" and the results; the
     screen's order is the Tab order."""
@@ -75,7 +75,6 @@ def test_number_fields_call_up_the_number_keyboard(page):
                      1009: ("numeric", "go")}
 
 
-@pytest.mark.chromium_only
 @pytest.mark.parametrize("box", ["message", "about"])
 def test_dialogs_on_a_phone(phone, box):
     if box == "message":
@@ -100,7 +99,7 @@ def test_dialogs_on_a_phone(phone, box):
 
 # --- the reader's font size ---------------------------------------------------
 
-@pytest.mark.chromium_only
+@pytest.mark.chromium_only("the default font size is set through Chromium's DevTools protocol")
 @pytest.mark.parametrize("width", [1000, 360], ids=["wide", "narrow"])
 def test_text_follows_the_default_font_size(page, page_url, width):
     def measure(size):
@@ -110,41 +109,32 @@ def test_text_follows_the_default_font_size(page, page_url, width):
             var label = document.querySelector('label[for="control-1006"]');
             return [parseFloat(getComputedStyle(label).fontSize),
                     document.querySelector('[data-dialog=main]').getBoundingClientRect().width];""")
-    page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                {"width": width, "height": 800, "deviceScaleFactor": 1, "mobile": False})
-    try:
-        normal, large = measure(16), measure(24)
-    finally:
-        page.driver.execute_cdp_cmd("Page.setFontSizes", {"fontSizes": {"standard": 16}})
-        page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    with page.screen(width, 800):
+        try:
+            normal, large = measure(16), measure(24)
+        finally:
+            page.driver.execute_cdp_cmd("Page.setFontSizes", {"fontSizes": {"standard": 16}})
     assert large[0] == normal[0] * 1.5
     if width == 1000:  # the window's dialog units follow its font
         assert large[1] > normal[1] * 1.4
 
 
-@pytest.mark.chromium_only
 def test_wide_window_in_the_middle(page, page_url):
-    page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
-    try:
+    with page.screen(1280, 800):
         page.open(page_url)
         box = page.driver.execute_script(
             "var b = document.querySelector('[data-dialog=main]').getBoundingClientRect();"
             "return [b.left, innerWidth - document.documentElement.clientWidth + 1280 - b.right, b.top];")
-    finally:
-        page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
     assert box[0] > 200 and abs(box[0] - box[1]) <= 1 and box[2] < 40, box
 
 
-@pytest.mark.chromium_only
 @pytest.mark.parametrize("width,zoom", [(412, 1), (320, 4)], ids=["phone_412", "zoom_400_percent"])
 def test_korean_words_are_not_broken(page, page_url, width, zoom):
     """Every line of every text ends at a space or at the text's end; 400 %
     zoom of a 1280 px window is a 320 px wide page."""
-    page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                {"width": width, "height": 900, "deviceScaleFactor": zoom, "mobile": True})
-    try:
+    with page.phone(width, 900, scale=zoom):
         page.open(page_url)
+        assert page.driver.execute_script("return innerWidth") == width
         control(page, ABOUT).click()
         broken = page.driver.execute_script("""
             var broken = [];
@@ -165,6 +155,4 @@ def test_korean_words_are_not_broken(page, page_url, width, zoom):
             return broken;""")
         page.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
         wait_until_gone(page, about_box)
-    finally:
-        page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
     assert broken == []

@@ -14,13 +14,13 @@ from test_page import (ABOUT, CALCULATE, DEFAULT_FIELDS, FIELD_IDS, NOT_INTEGER,
 
 # --- a browser that cannot run the page -------------------------------------
 
-@pytest.mark.chromium_only
 @pytest.mark.parametrize("missing", ["WebAssembly", "DecompressionStream", None],
                          ids=["no_webassembly", "no_decompression_stream", "nothing_missing"])
 def test_start_failure_says_what_is_missing(browser, page_url, missing):
     """The object is taken away before the page's own script runs."""
-    added = browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                           {"source": f"delete self.{missing};" if missing else ""})
+    if not browser.preloads:
+        pytest.skip(f"{browser.name}'s WebDriver runs no script before a page's own")
+    added = browser.run_before_page(f"delete self.{missing};" if missing else "")
     browser.console_messages()
     try:
         browser.driver.get("about:blank")
@@ -42,8 +42,7 @@ def test_start_failure_says_what_is_missing(browser, page_url, missing):
         assert browser.driver.find_elements(By.CSS_SELECTOR, "[data-dialog]") == []
         assert browser.console_messages() == []
     finally:
-        browser.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
-                                       {"identifier": added["identifier"]})
+        browser.stop_running_before_page(added)
 
 
 # --- many calculations, many boxes --------------------------------------------
@@ -66,7 +65,8 @@ def dom_counts(page):
     return metrics["Nodes"], metrics["JSEventListeners"]
 
 
-@pytest.mark.chromium_only
+@pytest.mark.chromium_only("garbage collection on demand and the DOM's node and listener counts come from "
+                            "Chromium's DevTools protocol")
 def test_closed_about_boxes_are_released(page):
     # Keys only, and no handle on the box: every element WebDriver hands
     # out stays referenced by WebDriver for the life of the page.
