@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <span>
 
 namespace tarvel {
 
@@ -19,11 +20,22 @@ static_assert(kMaxRerollItems == std::size(kOtherJobRerollItems) && std::size(kZ
 
 } // namespace
 
-std::vector<RerollItem> RerollItemsFor(JobKind job)
+namespace {
+
+// RerollItemsFor without the heap, for the comparison's hot path.
+std::span<const RerollItem> RerollItemsOf(JobKind job)
 {
     if (IsZeroJob(job))
-        return {std::begin(kZeroRerollItems), std::end(kZeroRerollItems)};
-    return {std::begin(kOtherJobRerollItems), std::end(kOtherJobRerollItems)};
+        return kZeroRerollItems;
+    return kOtherJobRerollItems;
+}
+
+} // namespace
+
+std::vector<RerollItem> RerollItemsFor(JobKind job)
+{
+    const std::span<const RerollItem> items = RerollItemsOf(job);
+    return {items.begin(), items.end()};
 }
 
 namespace {
@@ -173,7 +185,6 @@ void RerollsWith(const Scoring& s, const CurrentLines& lines, RerollItem item, I
     std::uint64_t rankedKeys[detail::kMaxGroupCount]; // rankedKeys[i]: the key of share order[i]
     int order[detail::kMaxGroupCount];
     const std::uint64_t currentKey = ScoreRankKey(currentScore);
-    bool anyTie = false; // two shares of equal rank
     rerolls.item = item;
     for (int share = 0; share < shares.count; ++share) {
         const int ignore = heldIgnore + shares.ignoreShift[share];
@@ -193,7 +204,6 @@ void RerollsWith(const Scoring& s, const CurrentLines& lines, RerollItem item, I
             rankedKeys[at] = rankedKeys[at - 1];
             order[at] = order[at - 1];
         }
-        anyTie = anyTie || (at > 0 && rankedKeys[at - 1] == key); // equal keys end up adjacent
         rankedKeys[at] = key;
         order[at] = share;
     }
@@ -204,16 +214,9 @@ void RerollsWith(const Scoring& s, const CurrentLines& lines, RerollItem item, I
         for (int k = 0; k < rerolled.count; ++k)
             detail::PutGroup(option.layout, rerolled.items[k], groups.groups[g]);
     };
-    if (!anyTie) {
-        for (int i = 0; i < shares.count; ++i) {
-            const int share = order[i];
-            for (int m = shares.start[share]; m < shares.start[share + 1]; ++m)
-                put(share, shares.members[m]);
-        }
-        return;
-    }
     for (int i = 0; i < shares.count;) {
-        // Shares of equal rank: their groups together, latest first.
+        // Shares of equal rank (equal keys end up adjacent): their groups
+        // together, latest first.
         int end = i + 1;
         while (end < shares.count && rankedKeys[end] == rankedKeys[i])
             ++end;
@@ -279,10 +282,8 @@ CurrentLinesComparison CompareCurrentLines(const CalculationInputs& inputs, cons
     const double bestScore = Evaluate(s, best).dScore;
     c.dBestDamageGain = ComputeDamageGain(bestScore, s.baselineScore);
     c.dBestOverCurrent = ComputeDamageGain(bestScore, c.evaluation.dScore);
-    const RerollItem* const items = IsZeroJob(inputs.nJob) ? kZeroRerollItems : kOtherJobRerollItems;
-    const int itemCount = IsZeroJob(inputs.nJob) ? std::size(kZeroRerollItems) : std::size(kOtherJobRerollItems);
-    for (int i = 0; i < itemCount; ++i)
-        RerollsWith(s, lines, items[i], c.rerolls.emplace_back());
+    for (const RerollItem item : RerollItemsOf(inputs.nJob))
+        RerollsWith(s, lines, item, c.rerolls.emplace_back());
     return c;
 }
 
