@@ -78,13 +78,7 @@ public:
 CalculationInputs Inputs(JobKind job, std::int32_t boss = 120, std::int32_t attack = 40, double ignore = 66.67,
                          std::int32_t defense = 300)
 {
-    CalculationInputs inputs;
-    inputs.nBossDamage = boss;
-    inputs.nAttackPercent = attack;
-    inputs.dIgnoreDefense = ignore;
-    inputs.nMonsterDefense = defense;
-    inputs.nJob = job;
-    return inputs;
+    return {boss, attack, ignore, defense, job};
 }
 
 PotentialLayout Layout(std::string_view text) { return *ParseLayout(text); }

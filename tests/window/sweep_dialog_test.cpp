@@ -13,18 +13,6 @@ namespace {
 
 using namespace tarvel;
 
-CalculationInputs Stats(std::int32_t boss, std::int32_t attack, double ignoreDefense, std::int32_t defense,
-                        JobKind job)
-{
-    CalculationInputs inputs;
-    inputs.nBossDamage = boss;
-    inputs.nAttackPercent = attack;
-    inputs.dIgnoreDefense = ignoreDefense;
-    inputs.nMonsterDefense = defense;
-    inputs.nJob = job;
-    return inputs;
-}
-
 struct TableCase {
     std::string name;
     CalculationInputs inputs;
@@ -38,7 +26,7 @@ void PrintTo(const TableCase& row, std::ostream* out) { *out << row.name; }
 // ten changes of layout between defense 0 and 1000.
 const TableCase kTables[] = {
     {"OtherJob",
-     Stats(200, 50, 85, 300, JobKind::OtherJob),
+     CalculationInputs{200, 50, 85, 300, JobKind::OtherJob},
      {40, 30, 40},
      {"방어율 0~91%  121/121/222  상승률 93.600~93.600%",
       "방어율 92~96%  131/121/222  상승률 93.676~94.126%",
@@ -52,7 +40,7 @@ const TableCase kTables[] = {
       "방어율 540~899%  311/311/332  상승률 585.396%~무한대",
       "방어율 900~1000%  331/311/332  상승률 무한대~무한대"}},
     {"Zero",
-     Stats(200, 50, 85, 300, JobKind::Zero),
+     CalculationInputs{200, 50, 85, 300, JobKind::Zero},
      {40, 30, 40},
      {"방어율 0~91%  121/121/222  상승률 93.600~93.600%",
       "방어율 92~96%  121/121/232  상승률 93.676~94.126%",
@@ -64,7 +52,7 @@ const TableCase kTables[] = {
       "방어율 493~1000%  311/311/332  상승률 405.977%~무한대"}},
     // Other magnitudes, and a typed defense at the very end of the sweep.
     {"SmallerMagnitudesAtDefense1000",
-     Stats(0, 0, 66.67, 1000, JobKind::OtherJob),
+     CalculationInputs{0, 0, 66.67, 1000, JobKind::OtherJob},
      {30, 20, 35},
      {"방어율 0~53%  121/121/222  상승률 196.000~196.000%",
       "방어율 54~80%  131/121/222  상승률 196.305~208.323%",
@@ -124,7 +112,7 @@ class SweepMarkTest : public testing::TestWithParam<MarkCase> {};
 TEST_P(SweepMarkTest, MarksTheIntervalThatHoldsTheTypedDefense)
 {
     const MarkCase& row = GetParam();
-    const SweepTable table = MakeSweepTable(Stats(200, 50, 85, row.typedDefense, row.job), {40, 30, 40});
+    const SweepTable table = MakeSweepTable(CalculationInputs{200, 50, 85, row.typedDefense, row.job}, {40, 30, 40});
     ASSERT_EQ(table.markedRow, row.markedRow);
     EXPECT_EQ(table.rows[row.markedRow],
               row.markedText + "  ◀ 입력한 방어율 " + std::to_string(row.typedDefense) + "%");
@@ -178,7 +166,7 @@ private:
 
 TEST(SweepDialog, FillsTheTableAndMakesTheMarkedRowCurrent)
 {
-    const CalculationInputs inputs = Stats(200, 50, 85, 300, JobKind::OtherJob);
+    const CalculationInputs inputs{200, 50, 85, 300, JobKind::OtherJob};
     ListWindow window(true);
     TestSweepDialog dialog(inputs, window);
     ASSERT_TRUE(dialog.InitDialogControls());
@@ -193,7 +181,7 @@ TEST(SweepDialog, FillsTheTableAndMakesTheMarkedRowCurrent)
 TEST(SweepDialog, WithoutTheTableItFails)
 {
     ListWindow window(false);
-    TestSweepDialog dialog(Stats(200, 50, 85, 300, JobKind::OtherJob), window);
+    TestSweepDialog dialog(CalculationInputs{200, 50, 85, 300, JobKind::OtherJob}, window);
     EXPECT_FALSE(dialog.InitDialogControls());
     EXPECT_TRUE(window.selected.empty());
 }
