@@ -214,7 +214,10 @@ void RerollsWith(const Scoring& s, const CurrentLines& lines, RerollItem item, I
     // insertions stop at once.
     double rankedScores[detail::kMaxGroupCount]; // rankedScores[i]: the score of share order[i]
     int order[detail::kMaxGroupCount];
-    detail::LineCountIndices indices[detail::kMaxGroupCount];
+    // Each share's entries and score. Left unset until written: an array of
+    // LineCountIndices would be cleared first, by a call in WebAssembly.
+    std::uint8_t ignoreOf[detail::kMaxGroupCount];
+    std::uint8_t bossOf[detail::kMaxGroupCount];
     double scores[detail::kMaxGroupCount];
     rerolls.item = item;
     for (int share = 0; share < shares.count; ++share) {
@@ -224,7 +227,8 @@ void RerollsWith(const Scoring& s, const CurrentLines& lines, RerollItem item, I
                                          static_cast<std::uint8_t>(kAllLines - ignore - boss)};
         const double score = DamageScoreFromFactors(t.defenseFactor[c.ignoreDefense], t.bossFactor[c.boss],
                                                     t.attackFactor[c.attack]);
-        indices[share] = c;
+        ignoreOf[share] = c.ignoreDefense;
+        bossOf[share] = c.boss;
         scores[share] = score;
         if (Outranks(score, currentScore))
             rerolls.nCurrentRank += shares.start[share + 1] - shares.start[share];
@@ -244,9 +248,11 @@ void RerollsWith(const Scoring& s, const CurrentLines& lines, RerollItem item, I
         double dGainOverCurrent;
     };
     const auto figuresOf = [&](int share) {
-        const detail::LineCountIndices& c = indices[share];
+        const int ignore = ignoreOf[share];
+        const int boss = bossOf[share];
+        const int attack = kAllLines - ignore - boss;
         const double score = scores[share];
-        return ShareFigures{{t.bossTotal[c.boss], t.attackTotal[c.attack], t.ignoreDefense[c.ignoreDefense], score},
+        return ShareFigures{{t.bossTotal[boss], t.attackTotal[attack], t.ignoreDefense[ignore], score},
                             ComputeDamageGain(score, s.baselineScore),
                             ComputeDamageGain(score, currentScore)};
     };
