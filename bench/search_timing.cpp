@@ -3,8 +3,11 @@
 // be compared in one run (scripts/bench-windows.sh, scripts/bench-web.sh).
 // Prints one line a measurement: the median and the fastest of the rounds, in
 // nanoseconds a call; then, for the searches that must keep up with
-// FindBestLayout, their time over its time in the same run. On a shared
-// machine the fastest round is the one least disturbed by other work.
+// FindBestLayout, their time over its time in the same run. Such a search
+// and its yardstick run in alternate rounds, so that a change in the
+// machine's speed during the run meets both alike, and the ratio is the
+// median of the rounds' ratios. On a shared machine the fastest round is the
+// one least disturbed by other work.
 
 #include "defense_sweep.h"
 #include "layout_notation.h"
@@ -44,20 +47,51 @@ struct Timing {
     double fastest = 0.0;
 };
 
-// `call(i)` does the i-th piece of work; rounds of `calls` pieces.
+// One round: `call(i)` for the i-th of `calls` pieces of work, in
+// nanoseconds a piece.
+template <class Call>
+double RoundNanoseconds(int calls, Call& call)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < calls; ++i)
+        call(i);
+    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+    return elapsed.count() / calls;
+}
+
+Timing MedianAndFastest(std::vector<double> rounds)
+{
+    std::sort(rounds.begin(), rounds.end());
+    return {rounds[rounds.size() / 2], rounds.front()};
+}
+
 template <class Call>
 Timing NanosecondsPerCall(int calls, Call&& call)
 {
     std::vector<double> rounds;
+    for (int round = 0; round < kRounds; ++round)
+        rounds.push_back(RoundNanoseconds(calls, call));
+    return MedianAndFastest(std::move(rounds));
+}
+
+// A search and its yardstick, timed in alternate rounds.
+struct Pair {
+    Timing timing;
+    Timing yardstick;
+    double medianRatio = 0.0; // the median of the rounds' ratios
+};
+
+template <class Call, class Yardstick>
+Pair NanosecondsPerCallAgainst(int calls, Call&& call, int yardstickCalls, Yardstick&& yardstick)
+{
+    std::vector<double> rounds, yardstickRounds, ratios;
     for (int round = 0; round < kRounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < calls; ++i)
-            call(i);
-        const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-        rounds.push_back(elapsed.count() / calls);
+        yardstickRounds.push_back(RoundNanoseconds(yardstickCalls, yardstick));
+        rounds.push_back(RoundNanoseconds(calls, call));
+        ratios.push_back(rounds.back() / yardstickRounds.back());
     }
-    std::sort(rounds.begin(), rounds.end());
-    return {rounds[kRounds / 2], rounds.front()};
+    return {MedianAndFastest(std::move(rounds)), MedianAndFastest(std::move(yardstickRounds)),
+            MedianAndFastest(std::move(ratios)).median};
 }
 
 volatile std::int32_t sink = 0;
@@ -65,46 +99,45 @@ volatile std::int32_t sink = 0;
 // A different input each time, so nothing can be reused.
 CalculationInputs InputsFor(int i, JobKind job) { return {i % 2001, 0, 66.67, 300, job}; }
 
-Timing TimeSearch(JobKind job)
+// The pieces of work, each as `call(i)`.
+auto SearchCall(JobKind job)
 {
-    return NanosecondsPerCall(5000, [&](int i) { sink = sink + search(InputsFor(i, job), kLines).nBestBossDamage; });
+    return [job](int i) { sink = sink + search(InputsFor(i, job), kLines).nBestBossDamage; };
 }
 
-Timing TimeRestrictedSearch(JobKind job, const LayoutPattern& pattern)
+auto RestrictedSearchCall(JobKind job, const LayoutPattern& pattern)
 {
-    return NanosecondsPerCall(5000, [&](int i) {
+    return [job, pattern](int i) {
         sink = sink + restrictedSearch(InputsFor(i, job), kLines, pattern)->nBestBossDamage;
-    });
+    };
 }
 
 // All the re-roll options of every item for a current layout one line off
 // the best, as the comparison window asks for them: one CompareCurrentLines.
-Timing TimeComparison(JobKind job)
+auto ComparisonCall(JobKind job)
 {
-    const PotentialLayout current = *ParseLayout("132/132/332");
-    const PotentialLayout best = *ParseLayout("131/131/332");
-    return NanosecondsPerCall(2000, [&](int i) {
+    return [job, current = *ParseLayout("132/132/332"), best = *ParseLayout("131/131/332")](int i) {
         sink = sink + static_cast<std::int32_t>(compare(InputsFor(i, job), kLines, current, best).rerolls.size());
-    });
+    };
 }
 
 // 1,001 defenses, swept at once or searched one by one.
-Timing TimeSweep(JobKind job)
+auto SweepCall(JobKind job)
 {
-    return NanosecondsPerCall(20, [&](int i) {
+    return [job](int i) {
         sink = sink + static_cast<std::int32_t>(sweep(InputsFor(i, job), kLines, 0, 1000, 1).intervals.size());
-    });
+    };
 }
 
-Timing TimeSeparateSearches(JobKind job)
+auto SeparateSearchesCall(JobKind job)
 {
-    return NanosecondsPerCall(20, [&](int i) {
+    return [job](int i) {
         CalculationInputs inputs = InputsFor(i, job);
         for (std::int32_t defense = 0; defense <= 1000; ++defense) {
             inputs.nMonsterDefense = defense;
             sink = sink + search(inputs, kLines).nBestBossDamage;
         }
-    });
+    };
 }
 
 void Print(const std::string& name, Timing timing)
@@ -112,10 +145,11 @@ void Print(const std::string& name, Timing timing)
     std::printf("%s %.1f ns (fastest round %.1f ns)\n", name.c_str(), timing.median, timing.fastest);
 }
 
-void PrintRatio(const std::string& name, Timing timing, Timing yardstick)
+// The median of the rounds' ratios, and the fastest round over the
+// yardstick's fastest.
+void PrintRatio(const std::string& name, const Pair& pair)
 {
-    std::printf("ratio %s %.2f %.2f\n", name.c_str(), timing.median / yardstick.median,
-                timing.fastest / yardstick.fastest);
+    std::printf("ratio %s %.2f %.2f\n", name.c_str(), pair.medianRatio, pair.timing.fastest / pair.yardstick.fastest);
 }
 
 // Patterns a player keeps: nothing (the whole search), everything but one
@@ -130,24 +164,23 @@ const char* const kZeroPatterns[] = {"\?\?\?/\?\?\?/\?\?\?", "\?\?\?/\?\?\?/332"
 void Measure(const char* job, JobKind kind, const char* const* patterns, std::size_t patternCount)
 {
     const std::string prefix = std::string(job) + ":";
-    const Timing whole = TimeSearch(kind);
-    Print(prefix + "FindBestLayout", whole);
-    std::vector<std::pair<std::string, Timing>> ratios;
-    for (std::size_t i = 0; i < patternCount; ++i) {
-        const Timing t = TimeRestrictedSearch(kind, *ParsePattern(patterns[i]));
-        Print(prefix + "FindBestMatchingLayout[" + patterns[i] + "]", t);
-        ratios.emplace_back(prefix + "FindBestMatchingLayout[" + patterns[i] + "]/FindBestLayout", t);
-    }
-    const Timing comparison = TimeComparison(kind);
-    Print(prefix + "AllRerollOptions(CompareCurrentLines)", comparison);
-    ratios.emplace_back(prefix + "AllRerollOptions(CompareCurrentLines)/FindBestLayout", comparison);
-    for (const auto& [name, t] : ratios)
-        PrintRatio(name, t, whole);
-    const Timing swept = TimeSweep(kind);
-    const Timing separate = TimeSeparateSearches(kind);
-    Print(prefix + "SweepMonsterDefense", swept);
-    Print(prefix + "FindBestLayoutx1001", separate);
-    PrintRatio(prefix + "SweepMonsterDefense/FindBestLayoutx1001", swept, separate);
+    Print(prefix + "FindBestLayout", NanosecondsPerCall(5000, SearchCall(kind)));
+    std::vector<std::pair<std::string, Pair>> ratios;
+    const auto measure = [&](const std::string& name, int calls, auto call) {
+        const Pair pair = NanosecondsPerCallAgainst(calls, call, 5000, SearchCall(kind));
+        Print(prefix + name, pair.timing);
+        ratios.emplace_back(prefix + name + "/FindBestLayout", pair);
+    };
+    for (std::size_t i = 0; i < patternCount; ++i)
+        measure(std::string("FindBestMatchingLayout[") + patterns[i] + "]", 5000,
+                RestrictedSearchCall(kind, *ParsePattern(patterns[i])));
+    measure("AllRerollOptions(CompareCurrentLines)", 2000, ComparisonCall(kind));
+    for (const auto& [name, pair] : ratios)
+        PrintRatio(name, pair);
+    const Pair sweep = NanosecondsPerCallAgainst(20, SweepCall(kind), 20, SeparateSearchesCall(kind));
+    Print(prefix + "SweepMonsterDefense", sweep.timing);
+    Print(prefix + "FindBestLayoutx1001", sweep.yardstick);
+    PrintRatio(prefix + "SweepMonsterDefense/FindBestLayoutx1001", sweep);
 }
 
 } // namespace

@@ -35,6 +35,32 @@ inline void FillFactorTables(const CalculationInputs& inputs, const LineValues& 
     FillDefenseFactors(inputs.nMonsterDefense, tables);
 }
 
+// Sets of table entries, by LineCountIndex: bit i stands for entry i.
+using EntrySet = std::uint32_t;
+static_assert(kLineCountPairs <= 32);
+
+// What a caller that reads only some entries asks for: the ignore-defense
+// figures (both tables), the boss figures and the attack figures.
+struct NeededEntries {
+    EntrySet ignoreDefense = 0;
+    EntrySet boss = 0;
+    EntrySet attack = 0;
+
+    // The entries a class reads.
+    void Add(const LineCountIndices& c)
+    {
+        ignoreDefense |= EntrySet{1} << c.ignoreDefense;
+        boss |= EntrySet{1} << c.boss;
+        attack |= EntrySet{1} << c.attack;
+    }
+};
+
+// FillFactorTables for the needed entries only, each bit for bit the same;
+// the others stay unwritten. For callers that score a few dozen classes,
+// which then skip most of the tables' divisions.
+void FillNeededFactors(const CalculationInputs& inputs, const LineValues& values, const NeededEntries& needed,
+                       FactorTables& tables);
+
 // A layout's totals and score from its class, as EvaluateLayout gives them.
 inline LayoutEvaluation EvaluateClass(const FactorTables& t, const LineCountIndices& c)
 {

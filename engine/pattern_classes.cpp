@@ -61,7 +61,7 @@ PatternSlot SlotOf(const LayoutPattern& pattern, ItemKind first, ItemKind second
 }
 
 // Shifts of `mask` by every trailing count in `shifts`, together.
-std::uint64_t Spread(std::uint64_t mask, std::uint64_t shifts)
+constexpr std::uint64_t Spread(std::uint64_t mask, std::uint64_t shifts)
 {
     std::uint64_t spread = 0;
     for (; shifts != 0; shifts &= shifts - 1)
@@ -151,7 +151,7 @@ SlotShifts ShiftsOf(const PatternSlot& slot, const LayoutPattern& pattern)
 // The counts a slot adds (`shifts`) to each count of `after`, into `sums`,
 // which starts empty. `after` holds nothing beyond first counts index
 // `afterLast`; returns the same bound for `sums`.
-int AddSlot(const SlotShifts& shifts, const CountSet& after, int afterLast, CountSet& sums)
+constexpr int AddSlot(const SlotShifts& shifts, const CountSet& after, int afterLast, CountSet& sums)
 {
     const int* const firstShift = shifts.firstShift;
     const std::uint64_t* const trailingShifts = shifts.trailingShifts;
@@ -169,6 +169,63 @@ int AddSlot(const SlotShifts& shifts, const CountSet& after, int afterLast, Coun
     }
     return last;
 }
+
+// The counts a set reaches with nothing added, and its bound for AddSlot.
+struct BoundedCountSet {
+    CountSet set{};
+    int last = FirstCountsIndex(0, 0);
+};
+
+constexpr BoundedCountSet kNothing = [] {
+    BoundedCountSet nothing;
+    nothing.set[FirstCountsIndex(0, 0)] = std::uint64_t{1} << TrailingCountsBit(0, 0);
+    return nothing;
+}();
+
+constexpr BoundedCountSet Add(const SlotShifts& shifts, const BoundedCountSet& after)
+{
+    BoundedCountSet sums;
+    sums.last = AddSlot(shifts, after.set, after.last, sums.set);
+    return sums;
+}
+
+// The emblem's entries without boss lines, which no emblem group has, as
+// one number in base 3 (open, attack, ignore-defense); -1 with a boss entry.
+constexpr int kEmblemCodes = 3 * 3 * 3;
+
+constexpr int EmblemCode(int itemPatternCode)
+{
+    int code = 0;
+    for (int position = kLinesPerItem - 1; position >= 0; --position) {
+        const int entry = itemPatternCode >> (2 * position) & 3;
+        if (entry == static_cast<int>(PotentialLineKind::BossDamage))
+            return -1;
+        code = code * 3 + (entry == 0 ? 0 : entry - 1);
+    }
+    return code;
+}
+
+// What items left open (for Zero, the pair) and the emblem reach together,
+// by EmblemCode: the sums that cost most to build, since an open item adds
+// every group to each count of the rest.
+constexpr std::array<BoundedCountSet, kEmblemCodes> OpenWithEmblemByCode(const SlotShifts& open, int openItems)
+{
+    std::array<BoundedCountSet, kEmblemCodes> table{};
+    for (int code = 0; code < kItemPatternCodes; ++code) {
+        const int emblem = EmblemCode(code);
+        if (emblem < 0)
+            continue;
+        BoundedCountSet sums = Add(kEmblemShiftsByCode[code], kNothing);
+        for (int i = 0; i < openItems; ++i)
+            sums = Add(open, sums);
+        table[emblem] = sums;
+    }
+    return table;
+}
+
+constexpr auto kOpenArmWithEmblem = OpenWithEmblemByCode(kArmShiftsByCode[0], 1);
+constexpr auto kTwoOpenArmsWithEmblem = OpenWithEmblemByCode(kArmShiftsByCode[0], 2);
+constexpr auto kOpenPairWithEmblem = OpenWithEmblemByCode(kArmPairShiftsByCode[0], 1);
 
 bool Holds(const CountSet& set, const LineCounts& c)
 {
@@ -193,17 +250,56 @@ bool PatternClasses::Empty() const
 PatternClasses BuildPatternClasses(const LayoutPattern& pattern, JobKind job)
 {
     PatternClasses classes;
-    if (IsZeroJob(job)) {
+    const bool zero = IsZeroJob(job);
+    if (zero) {
         classes.slots[classes.slotCount++] = SlotOf(pattern, ItemKind::Weapon, ItemKind::Secondary, 2);
     } else {
         classes.slots[classes.slotCount++] = SlotOf(pattern, ItemKind::Weapon, ItemKind::Weapon, 1);
         classes.slots[classes.slotCount++] = SlotOf(pattern, ItemKind::Secondary, ItemKind::Secondary, 1);
     }
     classes.slots[classes.slotCount++] = SlotOf(pattern, ItemKind::Emblem, ItemKind::Emblem, 1);
-    classes.reachable[classes.slotCount][FirstCountsIndex(0, 0)] = std::uint64_t{1} << TrailingCountsBit(0, 0);
-    int last = FirstCountsIndex(0, 0);
-    for (int j = classes.slotCount - 1; j >= 0; --j)
-        last = AddSlot(ShiftsOf(classes.slots[j], pattern), classes.reachable[j + 1], last, classes.reachable[j]);
+    const int emblem = EmblemCode(ItemPatternCode(pattern, ItemKind::Emblem));
+    if (emblem < 0)
+        return classes; // no emblem group matches: nothing is reachable
+    // Each slot's sum with the slots after it, from the emblem backwards;
+    // where items are left open, from the tables.
+    const auto put = [&](int j, const BoundedCountSet& sums) {
+        classes.reachable[j] = sums.set;
+        return sums.last;
+    };
+    const auto add = [&](int j, int last) {
+        return AddSlot(ShiftsOf(classes.slots[j], pattern), classes.reachable[j + 1], last, classes.reachable[j]);
+    };
+    const auto open = [&](int j) {
+        const PatternSlot& slot = classes.slots[j];
+        return ItemPatternCode(pattern, slot.items[0]) == 0 && ItemPatternCode(pattern, slot.items[1]) == 0;
+    };
+    const int e = classes.slotCount - 1;
+    int last = put(e + 1, kNothing);
+    last = add(e, last);
+    if (zero) {
+        if (open(0))
+            put(0, kOpenPairWithEmblem[emblem]);
+        else
+            add(0, last);
+        return classes;
+    }
+    // Weapon (0) and secondary (1); their groups are the same, so where the
+    // weapon is left open its sum with the emblem is the secondary's.
+    const bool weaponOpen = open(0);
+    const bool secondaryOpen = open(1);
+    if (secondaryOpen)
+        last = put(1, kOpenArmWithEmblem[emblem]);
+    else
+        last = add(1, last);
+    if (weaponOpen && secondaryOpen) {
+        put(0, kTwoOpenArmsWithEmblem[emblem]);
+    } else if (weaponOpen) {
+        const BoundedCountSet& openWeapon = kOpenArmWithEmblem[emblem];
+        AddSlot(ShiftsOf(classes.slots[1], pattern), openWeapon.set, openWeapon.last, classes.reachable[0]);
+    } else {
+        add(0, last);
+    }
     return classes;
 }
 

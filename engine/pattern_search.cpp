@@ -20,6 +20,26 @@ bool IsAnyLayout(const LayoutPattern& pattern)
     return true;
 }
 
+// A pattern that leaves at most this many combinations of its slots' groups
+// reaches few enough counts that finding the table entries they read costs
+// less than the divisions of the others.
+constexpr int kFewCombinations = 32;
+
+void FillTablesFor(const detail::PatternClasses& classes, const CalculationInputs& inputs, const LineValues& values,
+                   detail::FactorTables& t)
+{
+    int combinations = 1;
+    for (int j = 0; j < classes.slotCount; ++j)
+        combinations *= std::popcount(classes.slots[j].matching);
+    if (combinations > kFewCombinations) {
+        detail::FillFactorTables(inputs, values, t);
+        return;
+    }
+    detail::NeededEntries needed;
+    detail::ForEachCounts(classes.All(), [&](const detail::LineCounts& c) { needed.Add(detail::IndicesOf(c)); });
+    detail::FillNeededFactors(inputs, values, needed, t);
+}
+
 } // namespace
 
 // The reachable line counts are scored as FindBestLayout scores its classes.
@@ -34,7 +54,7 @@ std::optional<CalculationResult> FindBestMatchingLayout(const CalculationInputs&
     if (classes.Empty())
         return std::nullopt;
     detail::FactorTables t;
-    detail::FillFactorTables(inputs, values, t);
+    FillTablesFor(classes, inputs, values, t);
     // Every reachable count, first boss and ignore-defense counts by row and
     // the trailing counts by bit. The first of them is the best until one
     // outranks it, as in FindBestLayout.

@@ -80,6 +80,11 @@ struct GroupShares {
     std::array<int, detail::kMaxGroupCount> members{};
     std::array<std::uint8_t, detail::kMaxGroupCount> ignoreShift{};
     std::array<std::uint8_t, detail::kMaxGroupCount> bossShift{};
+    // The same shifts as sets, and the attack lines' shifts, for the entries
+    // the options read (an option's entry is the held lines' shifted).
+    detail::EntrySet ignoreShifts = 0;
+    detail::EntrySet bossShifts = 0;
+    detail::EntrySet attackShifts = 0;
 };
 
 constexpr GroupShares SharesOf(const detail::LineGroupTable& groups, int copies)
@@ -100,6 +105,11 @@ constexpr GroupShares SharesOf(const detail::LineGroupTable& groups, int copies)
             const detail::LineCounts c = groups.groups[g].counts.Times(copies);
             shares.ignoreShift[shares.count] = detail::LineCountIndex(c.firstIgnore, c.trailingIgnore);
             shares.bossShift[shares.count] = detail::LineCountIndex(c.firstBoss, c.trailingBoss);
+            shares.ignoreShifts |= detail::EntrySet{1} << shares.ignoreShift[shares.count];
+            shares.bossShifts |= detail::EntrySet{1} << shares.bossShift[shares.count];
+            shares.attackShifts |= detail::EntrySet{1} << detail::LineCountIndex(
+                                       copies - c.firstBoss - c.firstIgnore,
+                                       copies * (kLinesPerItem - 1) - c.trailingBoss - c.trailingIgnore);
             ++shares.count;
         }
     }
@@ -140,7 +150,8 @@ struct CurrentLines {
     LayoutEvaluation evaluation{};
 };
 
-CurrentLines ReadCurrentLines(const Scoring& s, const PotentialLayout& layout)
+// The lines counted; their evaluation waits for the tables.
+CurrentLines CountCurrentLines(const PotentialLayout& layout)
 {
     CurrentLines lines;
     lines.layout = layout;
@@ -148,8 +159,38 @@ CurrentLines ReadCurrentLines(const Scoring& s, const PotentialLayout& layout)
         lines.itemCounts[item] = detail::ItemCountsOf(layout, static_cast<ItemKind>(item));
         lines.counts = lines.counts + lines.itemCounts[item];
     }
-    lines.evaluation = detail::EvaluateClass(s.tables, detail::IndicesOf(lines.counts));
     return lines;
+}
+
+// Where the lines a re-roll keeps sit in the tables: an option's entries are
+// these moved by its share's shifts.
+struct HeldIndices {
+    int ignoreDefense = 0;
+    int boss = 0;
+    int attack = 0;
+};
+
+HeldIndices HeldBy(const CurrentLines& lines, RerollItem item)
+{
+    const RerolledItems rerolled = ItemsOf(item);
+    detail::LineCounts others = lines.counts;
+    for (int i = 0; i < rerolled.count; ++i)
+        others = others - lines.itemCounts[static_cast<int>(rerolled.items[i])];
+    const int heldItems = kItemCount - rerolled.count;
+    return {detail::LineCountIndex(others.firstIgnore, others.trailingIgnore),
+            detail::LineCountIndex(others.firstBoss, others.trailingBoss),
+            detail::LineCountIndex(heldItems - others.firstBoss - others.firstIgnore,
+                                   heldItems * (kLinesPerItem - 1) - others.trailingBoss - others.trailingIgnore)};
+}
+
+// The entries every option of the item's re-roll reads.
+void AddNeeded(const CurrentLines& lines, RerollItem item, detail::NeededEntries& needed)
+{
+    const GroupShares& shares = SharesOf(item);
+    const HeldIndices held = HeldBy(lines, item);
+    needed.ignoreDefense |= shares.ignoreShifts << held.ignoreDefense;
+    needed.boss |= shares.bossShifts << held.boss;
+    needed.attack |= shares.attackShifts << held.attack;
 }
 
 // Every legal line set of the item is a group of its own (for Zero the same
@@ -164,66 +205,73 @@ void RerollsWith(const Scoring& s, const CurrentLines& lines, RerollItem item, I
     const RerolledItems rerolled = ItemsOf(item);
     const detail::LineGroupTable& groups = detail::GroupsOf(rerolled.items[0]);
     const GroupShares& shares = SharesOf(item);
-    detail::LineCounts others = lines.counts;
-    for (int i = 0; i < rerolled.count; ++i)
-        others = others - lines.itemCounts[static_cast<int>(rerolled.items[i])];
-    const int heldIgnore = detail::LineCountIndex(others.firstIgnore, others.trailingIgnore);
-    const int heldBoss = detail::LineCountIndex(others.firstBoss, others.trailingBoss);
+    const HeldIndices held = HeldBy(lines, item);
     const detail::FactorTables& t = s.tables;
 
-    // What every option of a share shows but its lines.
+    // Shares ranked in reverse visiting order of their latest groups, each
+    // inserted behind every share it does not outrank: best first, and equal
+    // scores in that order. Later groups tend to score higher, so most
+    // insertions stop at once.
+    double rankedScores[detail::kMaxGroupCount]; // rankedScores[i]: the score of share order[i]
+    int order[detail::kMaxGroupCount];
+    // Each share's entries and score. Left unset until written: an array of
+    // LineCountIndices would be cleared first, by a call in WebAssembly.
+    std::uint8_t ignoreOf[detail::kMaxGroupCount];
+    std::uint8_t bossOf[detail::kMaxGroupCount];
+    double scores[detail::kMaxGroupCount];
+    rerolls.item = item;
+    for (int share = 0; share < shares.count; ++share) {
+        const int ignore = held.ignoreDefense + shares.ignoreShift[share];
+        const int boss = held.boss + shares.bossShift[share];
+        const detail::LineCountIndices c{static_cast<std::uint8_t>(ignore), static_cast<std::uint8_t>(boss),
+                                         static_cast<std::uint8_t>(kAllLines - ignore - boss)};
+        const double score = DamageScoreFromFactors(t.defenseFactor[c.ignoreDefense], t.bossFactor[c.boss],
+                                                    t.attackFactor[c.attack]);
+        ignoreOf[share] = c.ignoreDefense;
+        bossOf[share] = c.boss;
+        scores[share] = score;
+        if (Outranks(score, currentScore))
+            rerolls.nCurrentRank += shares.start[share + 1] - shares.start[share];
+        int at = share;
+        for (; at > 0 && Outranks(score, rankedScores[at - 1]); --at) {
+            rankedScores[at] = rankedScores[at - 1];
+            order[at] = order[at - 1];
+        }
+        rankedScores[at] = score;
+        order[at] = share;
+    }
+
+    // What every option of a share shows but its lines, worked out once.
     struct ShareFigures {
         LayoutEvaluation evaluation;
         double dDamageGain;
         double dGainOverCurrent;
     };
-    ShareFigures figures[detail::kMaxGroupCount];
-    // Shares ranked in reverse visiting order of their latest groups, each
-    // inserted behind every share it does not outrank: best first, and equal
-    // scores in that order. Later groups tend to score higher, so most
-    // insertions stop at once.
-    std::uint64_t rankedKeys[detail::kMaxGroupCount]; // rankedKeys[i]: the key of share order[i]
-    int order[detail::kMaxGroupCount];
-    const std::uint64_t currentKey = ScoreRankKey(currentScore);
-    rerolls.item = item;
-    for (int share = 0; share < shares.count; ++share) {
-        const int ignore = heldIgnore + shares.ignoreShift[share];
-        const int boss = heldBoss + shares.bossShift[share];
-        const detail::LineCountIndices c{static_cast<std::uint8_t>(ignore), static_cast<std::uint8_t>(boss),
-                                         static_cast<std::uint8_t>(kAllLines - ignore - boss)};
-        const double score = DamageScoreFromFactors(t.defenseFactor[c.ignoreDefense], t.bossFactor[c.boss],
-                                                    t.attackFactor[c.attack]);
-        figures[share] = {{t.bossTotal[c.boss], t.attackTotal[c.attack], t.ignoreDefense[c.ignoreDefense], score},
-                          ComputeDamageGain(score, s.baselineScore),
-                          ComputeDamageGain(score, currentScore)};
-        const std::uint64_t key = ScoreRankKey(score);
-        if (key > currentKey)
-            rerolls.nCurrentRank += shares.start[share + 1] - shares.start[share];
-        int at = share;
-        for (; at > 0 && rankedKeys[at - 1] < key; --at) {
-            rankedKeys[at] = rankedKeys[at - 1];
-            order[at] = order[at - 1];
-        }
-        rankedKeys[at] = key;
-        order[at] = share;
-    }
-
-    const auto put = [&](int share, int g) {
-        const ShareFigures& f = figures[share];
+    const auto figuresOf = [&](int share) {
+        const int ignore = ignoreOf[share];
+        const int boss = bossOf[share];
+        const int attack = kAllLines - ignore - boss;
+        const double score = scores[share];
+        return ShareFigures{{t.bossTotal[boss], t.attackTotal[attack], t.ignoreDefense[ignore], score},
+                            ComputeDamageGain(score, s.baselineScore),
+                            ComputeDamageGain(score, currentScore)};
+    };
+    const auto put = [&](const ShareFigures& f, int g) {
         RerollOption& option = rerolls.options.emplace_back(current, f.evaluation, f.dDamageGain, f.dGainOverCurrent);
         for (int k = 0; k < rerolled.count; ++k)
             detail::PutGroup(option.layout, rerolled.items[k], groups.groups[g]);
     };
     for (int i = 0; i < shares.count;) {
-        // Shares of equal rank (equal keys end up adjacent): their groups
+        // Shares of equal rank (they end up adjacent): their groups
         // together, latest first.
         int end = i + 1;
-        while (end < shares.count && rankedKeys[end] == rankedKeys[i])
+        while (end < shares.count && ScoresTie(rankedScores[end], rankedScores[i]))
             ++end;
         if (end == i + 1) {
             const int share = order[i];
+            const ShareFigures f = figuresOf(share);
             for (int m = shares.start[share]; m < shares.start[share + 1]; ++m)
-                put(share, shares.members[m]);
+                put(f, shares.members[m]);
         } else {
             int tied[detail::kMaxGroupCount];
             int tiedShare[detail::kMaxGroupCount];
@@ -240,21 +288,28 @@ void RerollsWith(const Scoring& s, const CurrentLines& lines, RerollItem item, I
                 }
             }
             for (int k = 0; k < n; ++k)
-                put(tiedShare[k], tied[k]);
+                put(figuresOf(tiedShare[k]), tied[k]);
         }
         i = end;
     }
 }
 
-void FillScoring(const CalculationInputs& inputs, const LineValues& values, Scoring& s)
+// The tables, with the entries the current lines, the other layouts named
+// and every option of the items read.
+Scoring ScoringFor(const CalculationInputs& inputs, const LineValues& values, CurrentLines& lines,
+                   std::span<const RerollItem> items, std::span<const detail::LineCounts> others)
 {
-    detail::FillFactorTables(inputs, values, s.tables);
+    detail::NeededEntries needed;
+    needed.Add(detail::IndicesOf(lines.counts));
+    for (const detail::LineCounts& counts : others)
+        needed.Add(detail::IndicesOf(counts));
+    for (const RerollItem item : items)
+        AddNeeded(lines, item, needed);
+    Scoring s;
+    detail::FillNeededFactors(inputs, values, needed, s.tables);
     s.baselineScore = ComputeBaselineScore(inputs);
-}
-
-LayoutEvaluation Evaluate(const Scoring& s, const PotentialLayout& layout)
-{
-    return detail::EvaluateClass(s.tables, detail::IndicesOf(detail::CountsOf(layout)));
+    lines.evaluation = detail::EvaluateClass(s.tables, detail::IndicesOf(lines.counts));
+    return s;
 }
 
 } // namespace
@@ -262,27 +317,28 @@ LayoutEvaluation Evaluate(const Scoring& s, const PotentialLayout& layout)
 ItemRerolls FindRerollOptions(const CalculationInputs& inputs, const LineValues& values,
                               const PotentialLayout& current, RerollItem item)
 {
-    Scoring s;
-    FillScoring(inputs, values, s);
+    CurrentLines lines = CountCurrentLines(current);
+    const Scoring s = ScoringFor(inputs, values, lines, {&item, 1}, {});
     ItemRerolls rerolls;
-    RerollsWith(s, ReadCurrentLines(s, current), item, rerolls);
+    RerollsWith(s, lines, item, rerolls);
     return rerolls;
 }
 
 CurrentLinesComparison CompareCurrentLines(const CalculationInputs& inputs, const LineValues& values,
                                            const PotentialLayout& current, const PotentialLayout& best)
 {
-    Scoring s;
-    FillScoring(inputs, values, s);
+    const std::span<const RerollItem> items = RerollItemsOf(inputs.nJob);
+    CurrentLines lines = CountCurrentLines(current);
+    const detail::LineCounts bestCounts = detail::CountsOf(best);
+    const Scoring s = ScoringFor(inputs, values, lines, items, {&bestCounts, 1});
     CurrentLinesComparison c;
     c.current = current;
-    const CurrentLines lines = ReadCurrentLines(s, current);
     c.evaluation = lines.evaluation;
     c.dDamageGain = ComputeDamageGain(c.evaluation.dScore, s.baselineScore);
-    const double bestScore = Evaluate(s, best).dScore;
+    const double bestScore = detail::EvaluateClass(s.tables, detail::IndicesOf(bestCounts)).dScore;
     c.dBestDamageGain = ComputeDamageGain(bestScore, s.baselineScore);
     c.dBestOverCurrent = ComputeDamageGain(bestScore, c.evaluation.dScore);
-    for (const RerollItem item : RerollItemsOf(inputs.nJob))
+    for (const RerollItem item : items)
         RerollsWith(s, lines, item, c.rerolls.emplace_back());
     return c;
 }

@@ -40,8 +40,9 @@ TEST_P(LabelledOrderTest, EachLabelledControlFollowsItsLabel)
         const auto kind = controls[order[k]].kind;
         if (kind != tarvel::ControlKind::Edit && kind != tarvel::ControlKind::DropDownList)
             continue;
-        if (const auto* label = tarvel::LabelOf(Template(), controls[order[k]]))
+        if (const auto* label = tarvel::LabelOf(Template(), controls[order[k]])) {
             EXPECT_EQ(&controls[order[k - 1]], label) << "control " << controls[order[k]].id;
+        }
     }
 }
 
