@@ -234,10 +234,33 @@ class WebKitGTK(Engine):
             shutil.rmtree(self.profile, ignore_errors=True)
 
     def set_viewport(self, width, height):
-        """Sizes the window so that the page gets width x height CSS px."""
-        self.driver.set_window_size(width, height)
-        inner = self.driver.execute_script("return [innerWidth, innerHeight]")
-        self.driver.set_window_size(2 * width - inner[0], 2 * height - inner[1])
+        """Sizes the window so that the page gets width x height CSS px. The
+        window takes a new size a moment after it is asked to, so each try
+        reads the page's size only once the window has it, and the next try
+        adds the frame measured then."""
+        outer = (width, height)
+        for _ in range(5):
+            self.driver.set_window_size(*outer)
+            inner = self._inner_size_once_resized(outer)
+            if inner == (width, height):
+                return
+            # A window is never smaller than its page.
+            outer = (max(width, outer[0] + width - inner[0]), max(height, outer[1] + height - inner[1]))
+        raise AssertionError(f"WebKitGTK: the page has {inner[0]}x{inner[1]} CSS px, not {width}x{height}")
+
+    def _inner_size_once_resized(self, outer, timeout=5.0):
+        """The page's size after the window has taken the size `outer` and
+        the page has seen it: the same in two reads 50 ms apart."""
+        deadline = time.monotonic() + timeout
+        previous = None
+        while True:
+            size = self.driver.get_window_size()
+            inner = tuple(self.driver.execute_script("return [innerWidth, innerHeight]"))
+            resized = (size["width"], size["height"]) == tuple(outer)
+            if (resized and inner == previous) or time.monotonic() > deadline:
+                return inner
+            previous = inner if resized else None
+            time.sleep(0.05)
 
     def console_messages(self):
         with open(self.log_path, "rb") as log:
