@@ -270,9 +270,10 @@ PatternClasses BuildPatternClasses(const LayoutPattern& pattern, JobKind job)
     const auto add = [&](int j, int last) {
         return AddSlot(ShiftsOf(classes.slots[j], pattern), classes.reachable[j + 1], last, classes.reachable[j]);
     };
+    // Every group matches only where every entry is open.
     const auto open = [&](int j) {
         const PatternSlot& slot = classes.slots[j];
-        return ItemPatternCode(pattern, slot.items[0]) == 0 && ItemPatternCode(pattern, slot.items[1]) == 0;
+        return slot.matching == (std::uint32_t{1} << slot.groups->count) - 1;
     };
     const int e = classes.slotCount - 1;
     int last = put(e + 1, kNothing);

@@ -216,6 +216,7 @@ void RerollsWith(const Scoring& s, const CurrentLines& lines, RerollItem item, I
     int order[detail::kMaxGroupCount];
     // Each share's entries and score. Left unset until written: an array of
     // LineCountIndices would be cleared first, by a call in WebAssembly.
+    // The attack entry is the rest: kAllLines - ignore - boss.
     std::uint8_t ignoreOf[detail::kMaxGroupCount];
     std::uint8_t bossOf[detail::kMaxGroupCount];
     double scores[detail::kMaxGroupCount];
@@ -223,12 +224,10 @@ void RerollsWith(const Scoring& s, const CurrentLines& lines, RerollItem item, I
     for (int share = 0; share < shares.count; ++share) {
         const int ignore = held.ignoreDefense + shares.ignoreShift[share];
         const int boss = held.boss + shares.bossShift[share];
-        const detail::LineCountIndices c{static_cast<std::uint8_t>(ignore), static_cast<std::uint8_t>(boss),
-                                         static_cast<std::uint8_t>(kAllLines - ignore - boss)};
-        const double score = DamageScoreFromFactors(t.defenseFactor[c.ignoreDefense], t.bossFactor[c.boss],
-                                                    t.attackFactor[c.attack]);
-        ignoreOf[share] = c.ignoreDefense;
-        bossOf[share] = c.boss;
+        const double score = DamageScoreFromFactors(t.defenseFactor[ignore], t.bossFactor[boss],
+                                                    t.attackFactor[kAllLines - ignore - boss]);
+        ignoreOf[share] = static_cast<std::uint8_t>(ignore);
+        bossOf[share] = static_cast<std::uint8_t>(boss);
         scores[share] = score;
         if (Outranks(score, currentScore))
             rerolls.nCurrentRank += shares.start[share + 1] - shares.start[share];
