@@ -8,6 +8,7 @@
 #include "layout_classes.h"
 #include "layout_search.h"
 
+#include <bit>
 #include <cstdint>
 
 namespace tarvel::detail {
@@ -46,8 +47,21 @@ struct NeededEntries {
     EntrySet boss = 0;
     EntrySet attack = 0;
 
+    constexpr NeededEntries& operator|=(const NeededEntries& o)
+    {
+        ignoreDefense |= o.ignoreDefense;
+        boss |= o.boss;
+        attack |= o.attack;
+        return *this;
+    }
+
+    constexpr int Count() const
+    {
+        return std::popcount(std::uint64_t{ignoreDefense} << 32 | boss) + std::popcount(attack);
+    }
+
     // The entries a class reads.
-    void Add(const LineCountIndices& c)
+    constexpr void Add(const LineCountIndices& c)
     {
         ignoreDefense |= EntrySet{1} << c.ignoreDefense;
         boss |= EntrySet{1} << c.boss;

@@ -8,10 +8,6 @@ namespace tarvel::detail {
 
 namespace {
 
-// An item's three pattern entries as one number: 0 for an open entry or the
-// kind's value, in base 4, the first line least significant.
-constexpr int kItemPatternCodes = 4 * 4 * 4;
-
 int ItemPatternCode(const LayoutPattern& pattern, ItemKind item)
 {
     int code = 0;
@@ -22,29 +18,21 @@ int ItemPatternCode(const LayoutPattern& pattern, ItemKind item)
     return code;
 }
 
-// By item pattern code: bit g set when group g matches the entries.
-constexpr std::array<std::uint32_t, kItemPatternCodes> MatchingGroupsByCode(const LineGroupTable& groups)
-{
-    std::array<std::uint32_t, kItemPatternCodes> table{};
-    for (int code = 0; code < kItemPatternCodes; ++code) {
-        for (int g = 0; g < groups.count; ++g) {
-            bool matches = true;
-            for (int position = 0, rest = code; position < kLinesPerItem; ++position, rest /= 4)
-                matches = matches && (rest % 4 == 0 || rest % 4 == static_cast<int>(groups.groups[g].kinds[position]));
-            if (matches)
-                table[code] |= std::uint32_t{1} << g;
-        }
-    }
-    return table;
-}
-
 constexpr auto kArmMatchesByCode = MatchingGroupsByCode(kArmGroups);
 constexpr auto kEmblemMatchesByCode = MatchingGroupsByCode(kEmblemGroups);
 
-std::uint32_t MatchingGroups(const LayoutPattern& pattern, ItemKind item)
+// The entries of two items that carry the same group as one item's: each
+// entry fixed on either item. Only when no entry is fixed differently on the
+// two, that is when some group matches both.
+int PairPatternCode(const LayoutPattern& pattern, ItemKind first, ItemKind second)
 {
-    const auto& table = item == ItemKind::Emblem ? kEmblemMatchesByCode : kArmMatchesByCode;
-    return table[ItemPatternCode(pattern, item)];
+    int code = 0;
+    for (int position = kLinesPerItem - 1; position >= 0; --position) {
+        const auto& entry = pattern[LayoutIndex(first, position)];
+        const auto& other = pattern[LayoutIndex(second, position)];
+        code = code * 4 + (entry ? static_cast<int>(*entry) : other ? static_cast<int>(*other) : 0);
+    }
+    return code;
 }
 
 PatternSlot SlotOf(const LayoutPattern& pattern, ItemKind first, ItemKind second, int itemCount)
@@ -54,9 +42,13 @@ PatternSlot SlotOf(const LayoutPattern& pattern, ItemKind first, ItemKind second
     slot.items[0] = first;
     slot.items[1] = second;
     slot.itemCount = itemCount;
-    slot.matching = MatchingGroups(pattern, first);
-    if (itemCount == 2)
-        slot.matching &= MatchingGroups(pattern, second);
+    const auto& matching = first == ItemKind::Emblem ? kEmblemMatchesByCode : kArmMatchesByCode;
+    slot.code = ItemPatternCode(pattern, first);
+    slot.matching = matching[slot.code];
+    if (itemCount == 2) {
+        slot.matching &= matching[ItemPatternCode(pattern, second)];
+        slot.code = PairPatternCode(pattern, first, second);
+    }
     return slot;
 }
 
@@ -125,27 +117,11 @@ constexpr auto kArmShiftsByCode = ShiftsByCode(kArmShifts, kArmMatchesByCode);
 constexpr auto kArmPairShiftsByCode = ShiftsByCode(kArmPairShifts, kArmMatchesByCode);
 constexpr auto kEmblemShiftsByCode = ShiftsByCode(kEmblemShifts, kEmblemMatchesByCode);
 
-// The entries of two items that carry the same group as one item's: each
-// entry fixed on either item. Only when no entry is fixed differently on the
-// two, that is when some group matches both.
-int PairPatternCode(const LayoutPattern& pattern, ItemKind first, ItemKind second)
-{
-    int code = 0;
-    for (int position = kLinesPerItem - 1; position >= 0; --position) {
-        const auto& entry = pattern[LayoutIndex(first, position)];
-        const auto& other = pattern[LayoutIndex(second, position)];
-        code = code * 4 + (entry ? static_cast<int>(*entry) : other ? static_cast<int>(*other) : 0);
-    }
-    return code;
-}
-
-SlotShifts ShiftsOf(const PatternSlot& slot, const LayoutPattern& pattern)
+SlotShifts ShiftsOf(const PatternSlot& slot)
 {
     if (slot.itemCount == 2)
-        return slot.matching == 0 ? SlotShifts{}
-                                  : kArmPairShiftsByCode[PairPatternCode(pattern, slot.items[0], slot.items[1])];
-    const int code = ItemPatternCode(pattern, slot.items[0]);
-    return slot.items[0] == ItemKind::Emblem ? kEmblemShiftsByCode[code] : kArmShiftsByCode[code];
+        return slot.matching == 0 ? SlotShifts{} : kArmPairShiftsByCode[slot.code];
+    return slot.items[0] == ItemKind::Emblem ? kEmblemShiftsByCode[slot.code] : kArmShiftsByCode[slot.code];
 }
 
 // The counts a slot adds (`shifts`) to each count of `after`, into `sums`,
@@ -247,18 +223,26 @@ bool PatternClasses::Empty() const
     return true;
 }
 
+PatternSlots SlotsOf(const LayoutPattern& pattern, JobKind job)
+{
+    PatternSlots s;
+    if (IsZeroJob(job)) {
+        s.slots[s.slotCount++] = SlotOf(pattern, ItemKind::Weapon, ItemKind::Secondary, 2);
+    } else {
+        s.slots[s.slotCount++] = SlotOf(pattern, ItemKind::Weapon, ItemKind::Weapon, 1);
+        s.slots[s.slotCount++] = SlotOf(pattern, ItemKind::Secondary, ItemKind::Secondary, 1);
+    }
+    s.slots[s.slotCount++] = SlotOf(pattern, ItemKind::Emblem, ItemKind::Emblem, 1);
+    return s;
+}
+
 PatternClasses BuildPatternClasses(const LayoutPattern& pattern, JobKind job)
 {
     PatternClasses classes;
+    static_cast<PatternSlots&>(classes) = SlotsOf(pattern, job);
     const bool zero = IsZeroJob(job);
-    if (zero) {
-        classes.slots[classes.slotCount++] = SlotOf(pattern, ItemKind::Weapon, ItemKind::Secondary, 2);
-    } else {
-        classes.slots[classes.slotCount++] = SlotOf(pattern, ItemKind::Weapon, ItemKind::Weapon, 1);
-        classes.slots[classes.slotCount++] = SlotOf(pattern, ItemKind::Secondary, ItemKind::Secondary, 1);
-    }
-    classes.slots[classes.slotCount++] = SlotOf(pattern, ItemKind::Emblem, ItemKind::Emblem, 1);
-    const int emblem = EmblemCode(ItemPatternCode(pattern, ItemKind::Emblem));
+    const int e = classes.slotCount - 1;
+    const int emblem = EmblemCode(classes.slots[e].code);
     if (emblem < 0)
         return classes; // no emblem group matches: nothing is reachable
     // Each slot's sum with the slots after it, from the emblem backwards;
@@ -268,14 +252,9 @@ PatternClasses BuildPatternClasses(const LayoutPattern& pattern, JobKind job)
         return sums.last;
     };
     const auto add = [&](int j, int last) {
-        return AddSlot(ShiftsOf(classes.slots[j], pattern), classes.reachable[j + 1], last, classes.reachable[j]);
+        return AddSlot(ShiftsOf(classes.slots[j]), classes.reachable[j + 1], last, classes.reachable[j]);
     };
-    // Every group matches only where every entry is open.
-    const auto open = [&](int j) {
-        const PatternSlot& slot = classes.slots[j];
-        return slot.matching == (std::uint32_t{1} << slot.groups->count) - 1;
-    };
-    const int e = classes.slotCount - 1;
+    const auto open = [&](int j) { return IsOpen(classes.slots[j]); };
     int last = put(e + 1, kNothing);
     last = add(e, last);
     if (zero) {
@@ -297,7 +276,7 @@ PatternClasses BuildPatternClasses(const LayoutPattern& pattern, JobKind job)
         put(0, kTwoOpenArmsWithEmblem[emblem]);
     } else if (weaponOpen) {
         const BoundedCountSet& openWeapon = kOpenArmWithEmblem[emblem];
-        AddSlot(ShiftsOf(classes.slots[1], pattern), openWeapon.set, openWeapon.last, classes.reachable[0]);
+        AddSlot(ShiftsOf(classes.slots[1]), openWeapon.set, openWeapon.last, classes.reachable[0]);
     } else {
         add(0, last);
     }

@@ -30,17 +30,49 @@ constexpr int TrailingCountsBit(int trailingBoss, int trailingIgnore)
 }
 static_assert(kTrailingCountsRadix * kTrailingCountsRadix <= 64);
 
+// An item's three pattern entries as one number: 0 for an open entry or the
+// kind's value, in base 4, the first line least significant.
+inline constexpr int kItemPatternCodes = 4 * 4 * 4;
+
+// By item pattern code: bit g set when group g matches the entries.
+constexpr std::array<std::uint32_t, kItemPatternCodes> MatchingGroupsByCode(const LineGroupTable& groups)
+{
+    std::array<std::uint32_t, kItemPatternCodes> table{};
+    for (int code = 0; code < kItemPatternCodes; ++code) {
+        for (int g = 0; g < groups.count; ++g) {
+            bool matches = true;
+            for (int position = 0, rest = code; position < kLinesPerItem; ++position, rest /= 4)
+                matches = matches && (rest % 4 == 0 || rest % 4 == static_cast<int>(groups.groups[g].kinds[position]));
+            if (matches)
+                table[code] |= std::uint32_t{1} << g;
+        }
+    }
+    return table;
+}
+
 // What is chosen at once: one item, or for Zero the weapon and the secondary.
 struct PatternSlot {
     const LineGroupTable* groups = nullptr;
     std::uint32_t matching = 0; // bit g: group g matches the pattern's entries
+    // The entries as an item pattern code; for two items, the entries fixed
+    // on either (meaningful only when some group matches).
+    int code = 0;
     ItemKind items[2]{};
     int itemCount = 1; // the group is put on this many items; they add up
 };
 
-struct PatternClasses {
+// Every group matches only where every entry is open.
+inline bool IsOpen(const PatternSlot& slot) { return slot.matching == (std::uint32_t{1} << slot.groups->count) - 1; }
+
+struct PatternSlots {
     std::array<PatternSlot, kItemCount> slots{};
     int slotCount = 0;
+};
+
+// The slots of a job's layouts, the emblem last, with their matching groups.
+PatternSlots SlotsOf(const LayoutPattern& pattern, JobKind job);
+
+struct PatternClasses : PatternSlots {
     // reachable[j]: the counts the slots j and after reach together;
     // reachable[slotCount] holds only zero counts.
     std::array<CountSet, kItemCount + 1> reachable{};

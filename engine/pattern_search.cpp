@@ -1,11 +1,11 @@
 #include "pattern_search.h"
 
 #include "factor_tables.h"
+#include "one_slot_search.h"
 #include "pattern_classes.h"
-#include "score_rank.h"
+#include "running_best.h"
 
 #include <bit>
-#include <cmath>
 
 namespace tarvel {
 
@@ -42,14 +42,19 @@ void FillTablesFor(const detail::PatternClasses& classes, const CalculationInput
 
 } // namespace
 
-// The reachable line counts are scored as FindBestLayout scores its classes.
-// Their order is not the walk's, so a tie is settled by the counts' last
-// visited matching layouts, found only then; without a tie only the winner's.
+// Entries fixed on one slot only leave a subset of FindBestLayout's own
+// classes (one_slot_search.h). Otherwise the reachable line counts are built
+// and scored as FindBestLayout scores its classes. Their order is not the
+// walk's, so a tie is settled by the counts' last visited matching layouts,
+// found only then; without a tie only the winner's.
 std::optional<CalculationResult> FindBestMatchingLayout(const CalculationInputs& inputs, const LineValues& values,
                                                         const LayoutPattern& pattern)
 {
     if (IsAnyLayout(pattern))
         return FindBestLayout(inputs, values);
+    const detail::PatternSlots slots = detail::SlotsOf(pattern, inputs.nJob);
+    if (const int j = detail::OnlyRestrictedSlot(slots); j >= 0)
+        return detail::SearchOneRestrictedSlot(inputs, values, slots, j);
     const detail::PatternClasses classes = detail::BuildPatternClasses(pattern, inputs.nJob);
     if (classes.Empty())
         return std::nullopt;
@@ -73,15 +78,14 @@ std::optional<CalculationResult> FindBestMatchingLayout(const CalculationInputs&
         const detail::LineCountIndices c = detail::IndicesOf(counts);
         return DamageScoreFromFactors(t.defenseFactor[c.ignoreDefense], t.bossFactor[c.boss], t.attackFactor[c.attack]);
     };
-    double bestScore = scoreOf(countsOf(bestFirst, bestBit));
-    // A raw score below this neither outranks nor ties the best: below a
-    // best of 0 (or -0) a raw score is raised to a tie, and nothing is
-    // below a NaN.
-    const auto plainlyBelow = [](double best) { return best != 0.0 ? best : -HUGE_VAL; };
-    double below = plainlyBelow(bestScore);
-    PotentialLayout bestLayout{}; // found when a tie needs it
-    bool bestLayoutFound = false;
-
+    struct Counts {
+        int first = 0;
+        int bit = 0;
+    };
+    const auto lastMatching = [&](const Counts& c) {
+        return detail::LastMatchingLayout(classes, countsOf(c.first, c.bit));
+    };
+    detail::RunningBest<Counts, PotentialLayout> best({bestFirst, bestBit}, scoreOf(countsOf(bestFirst, bestBit)));
     for (int first = 0; first < static_cast<int>(left.size()); ++first) {
         std::uint64_t mask = left[first];
         if (mask == 0)
@@ -96,38 +100,14 @@ std::optional<CalculationResult> FindBestMatchingLayout(const CalculationInputs&
             const detail::TrailingCounts& trailing = detail::kTrailingCountsOfBit[static_cast<std::size_t>(bit)];
             const double raw = RawScoreFromFactors(defense[trailing.ignoreDefense], boss[trailing.boss],
                                                    attack[trailing.attack]);
-            if (raw < below)
+            if (raw < best.Below())
                 continue;
-            // As in FindBestLayout, raw scores below 0 rank as the 0 they are
-            // raised to.
-            if (Outranks(raw, bestScore)) {
-                bestScore = ScoreFromRaw(raw);
-                below = plainlyBelow(bestScore);
-                bestFirst = first;
-                bestBit = bit;
-                bestLayoutFound = false;
-                continue;
-            }
-            // A tie needs a closer look, rarely.
-            if (!ScoresTie(ScoreFromRaw(raw), bestScore))
-                continue;
-            if (!bestLayoutFound) {
-                bestLayout = detail::LastMatchingLayout(classes, countsOf(bestFirst, bestBit));
-                bestLayoutFound = true;
-            }
-            const PotentialLayout layout = detail::LastMatchingLayout(classes, countsOf(first, bit));
-            if (bestLayout < layout) {
-                bestScore = ScoreFromRaw(raw); // its own bits: equal scores may be 0 and -0, or two NaNs
-                below = plainlyBelow(bestScore);
-                bestFirst = first;
-                bestBit = bit;
-                bestLayout = layout;
-            }
+            best.Offer({first, bit}, raw, lastMatching);
         }
     }
-    const detail::LineCounts best = countsOf(bestFirst, bestBit);
-    const PotentialLayout layout = bestLayoutFound ? bestLayout : detail::LastMatchingLayout(classes, best);
-    return detail::ResultOfClass(t, detail::IndicesOf(best), layout, bestScore, ComputeBaselineScore(inputs));
+    const Counts winner = best.Best();
+    return detail::ResultOfClass(t, detail::IndicesOf(countsOf(winner.first, winner.bit)),
+                                 best.BestOrder(lastMatching), best.Score(), ComputeBaselineScore(inputs));
 }
 
 } // namespace tarvel

@@ -46,16 +46,18 @@ TEST_P(PatternSearch, AllOpenIsTheWholeSearch)
     EXPECT_TRUE(SameResult(*fast, FindBestLayout(p.inputs, p.values)));
 }
 
-// One item kept as the player holds it, every kind on each of its lines,
-// the illegal groups included.
+// Lines of one item kept, the others open: each of its lines open or of
+// every kind, the illegal groups included.
 TEST_P(PatternSearch, AgreesWithTheWalkWithOneItemKept)
 {
     const NamedInputs& p = GetParam();
     for (const ItemKind kept : {ItemKind::Weapon, ItemKind::Secondary, ItemKind::Emblem}) {
-        for (int digits = 0; digits < 27; ++digits) {
+        for (int digits = 0; digits < 64; ++digits) {
             LayoutPattern pattern = kAnyLayout;
-            for (int position = 0, rest = digits; position < kLinesPerItem; ++position, rest /= 3)
-                pattern[LayoutIndex(kept, position)] = static_cast<PotentialLineKind>(1 + rest % 3);
+            for (int position = 0, rest = digits; position < kLinesPerItem; ++position, rest /= 4) {
+                if (rest % 4 != 0)
+                    pattern[LayoutIndex(kept, position)] = static_cast<PotentialLineKind>(rest % 4);
+            }
             const auto fast = FindBestMatchingLayout(p.inputs, p.values, pattern);
             const auto walk = reference::FindBestMatchingLayoutByWalk(p.inputs, p.values, pattern);
             ASSERT_EQ(fast.has_value(), walk.has_value()) << FormatPattern(pattern);

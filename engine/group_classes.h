@@ -1,0 +1,161 @@
+#pragma once
+// Internal to the pattern search: which of FindBestLayout's classes hold a
+// layout whose slot (an item, or for Zero the weapon and the secondary)
+// carries a given group, and the last layout of given counts with a slot's
+// group fixed. Built at compile time from every choice of the slots' groups.
+// A pattern that fixes entries of one slot only reaches exactly the classes
+// of that slot's matching groups: a few unions of these sets, in
+// FindBestLayout's own order.
+
+#include "factor_tables.h"
+#include "layout_classes.h"
+#include "line_groups.h"
+#include "pattern_classes.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace tarvel::detail {
+
+// Sets of classes: bit i stands for entry i of LayoutClassesFor(job).
+inline constexpr int kClassSetWords = 3;
+using ClassSet = std::array<std::uint64_t, kClassSetWords>;
+static_assert(kOtherJobClasses.count <= 64 * kClassSetWords && kZeroClasses.count <= 64 * kClassSetWords);
+
+// A layout as a number: its slots' group indices in fields of kKeyBits bits,
+// the first slot most significant, so that numbers order layouts as the walk
+// visits them.
+using LayoutKey = std::uint16_t;
+inline constexpr int kKeyBits = 5;
+inline constexpr LayoutKey kNoLayout = 0xFFFF;
+static_assert(kMaxGroupCount <= 1 << kKeyBits && kItemCount * kKeyBits < 16);
+
+// The slots of a job's layouts: weapon, secondary, emblem; for Zero the
+// weapon with the secondary, and the emblem.
+constexpr int SlotCountOf(JobKind job) { return IsZeroJob(job) ? 2 : 3; }
+constexpr const LineGroupTable& SlotGroups(JobKind job, int j)
+{
+    return j == SlotCountOf(job) - 1 ? kEmblemGroups : kArmGroups;
+}
+constexpr int SlotItems(JobKind job, int j) { return IsZeroJob(job) && j == 0 ? 2 : 1; }
+
+// A class's LineCountIndices padded to four bytes, so that the search's loop
+// finds them with one scaled address.
+struct alignas(4) PaddedIndices {
+    LineCountIndices indices;
+};
+
+// The classes some layouts reach, and the table entries those classes read.
+struct ReachedClasses {
+    ClassSet classes{};
+    NeededEntries needed;
+    int neededCount = 0;
+};
+
+struct GroupClassTable {
+    std::array<PaddedIndices, 64 * kClassSetWords> indices{}; // as LayoutClassesFor(job).indices
+    int slotCount = 0;
+    std::array<int, kItemCount> shift{}; // where a slot's field sits in a LayoutKey
+    // byCode[j][code]: what the layouts whose slot j matches the pattern code
+    // reach.
+    std::array<std::array<ReachedClasses, kItemPatternCodes>, kItemCount> byCode{};
+    // held[j][i]: bit g set when class i has a layout whose slot j carries
+    // group g.
+    std::array<std::array<std::uint32_t, 64 * kClassSetWords>, kItemCount> held{};
+    // restLast[j][SlotOf(c)]: of the layouts whose other slots add up to
+    // counts c, the greatest key less slot j's part; kNoLayout if none.
+    std::array<std::array<LayoutKey, kClassSlots>, kItemCount> restLast{};
+    // SlotOf a class's counts, and of what group g adds on slot j: a slot
+    // index is linear in the counts, so where class i holds group g the
+    // other slots' counts sit at classSlot[i] - groupSlot[j][g].
+    std::array<std::uint16_t, 64 * kClassSetWords> classSlot{};
+    std::array<std::array<std::uint16_t, kMaxGroupCount>, kItemCount> groupSlot{};
+};
+
+constexpr GroupClassTable BuildGroupClassTable(JobKind job, const LayoutClassTable& classes)
+{
+    constexpr int row = kMaxTrailingLines + 1;
+    std::array<std::uint8_t, kClassSlots> classOfSlot{};
+    for (std::size_t i = 0; i < classes.count; ++i) {
+        const LineCountIndices& c = classes.indices[i];
+        classOfSlot[SlotOf({c.boss / row, c.ignoreDefense / row, c.boss % row, c.ignoreDefense % row})] =
+            static_cast<std::uint8_t>(i);
+    }
+    GroupClassTable table;
+    for (std::size_t i = 0; i < classes.count; ++i)
+        table.indices[i].indices = classes.indices[i];
+    table.slotCount = SlotCountOf(job);
+    for (int j = 0; j < table.slotCount; ++j)
+        table.shift[j] = kKeyBits * (table.slotCount - 1 - j);
+    for (auto& rest : table.restLast)
+        rest.fill(kNoLayout);
+    // byGroup[j][g]: what the layouts whose slot j carries group g reach.
+    std::array<std::array<ReachedClasses, kMaxGroupCount>, kItemCount> byGroup{};
+    // Every choice of groups, in the walk's order: a later layout overwrites
+    // an earlier one.
+    std::array<int, kItemCount> group{};
+    for (int next = 0; next >= 0;) {
+        std::array<LineCounts, kItemCount> counts{};
+        LineCounts total;
+        int key = 0;
+        for (int j = 0; j < table.slotCount; ++j) {
+            counts[j] = SlotGroups(job, j).groups[group[j]].counts.Times(SlotItems(job, j));
+            total = total + counts[j];
+            key |= group[j] << table.shift[j];
+        }
+        const int i = classOfSlot[SlotOf(total)];
+        table.classSlot[i] = static_cast<std::uint16_t>(SlotOf(total));
+        for (int j = 0; j < table.slotCount; ++j) {
+            table.held[j][i] |= std::uint32_t{1} << group[j];
+            table.groupSlot[j][group[j]] = static_cast<std::uint16_t>(SlotOf(counts[j]));
+            ReachedClasses& reached = byGroup[j][group[j]];
+            reached.classes[i / 64] |= std::uint64_t{1} << (i % 64);
+            reached.needed.Add(classes.indices[i]);
+            table.restLast[j][SlotOf(total - counts[j])] = static_cast<LayoutKey>(key & ~(group[j] << table.shift[j]));
+        }
+        for (next = table.slotCount - 1; next >= 0 && ++group[next] == SlotGroups(job, next).count; --next)
+            group[next] = 0;
+    }
+    for (int j = 0; j < table.slotCount; ++j) {
+        const auto matching = MatchingGroupsByCode(SlotGroups(job, j));
+        for (int code = 0; code < kItemPatternCodes; ++code) {
+            ReachedClasses& reached = table.byCode[j][code];
+            for (int g = 0; g < SlotGroups(job, j).count; ++g) {
+                if ((matching[code] >> g & 1) == 0)
+                    continue;
+                for (int w = 0; w < kClassSetWords; ++w)
+                    reached.classes[w] |= byGroup[j][g].classes[w];
+                reached.needed |= byGroup[j][g].needed;
+            }
+            reached.neededCount = reached.needed.Count();
+        }
+    }
+    return table;
+}
+
+constexpr int SlotOfItem(JobKind job, ItemKind item)
+{
+    return IsZeroJob(job) ? (item == ItemKind::Emblem ? 1 : 0) : static_cast<int>(item);
+}
+
+constexpr PotentialLayout LayoutOfKey(const GroupClassTable& table, JobKind job, int key)
+{
+    PotentialLayout layout{};
+    for (const ItemKind item : {ItemKind::Weapon, ItemKind::Secondary, ItemKind::Emblem}) {
+        const int j = SlotOfItem(job, item);
+        const LineGroupTable& groups = SlotGroups(job, j);
+        PutGroup(layout, item, groups.groups[key >> table.shift[j] & ((1 << kKeyBits) - 1)]);
+    }
+    return layout;
+}
+
+inline constexpr GroupClassTable kOtherJobGroupClasses = BuildGroupClassTable(JobKind::OtherJob, kOtherJobClasses);
+inline constexpr GroupClassTable kZeroGroupClasses = BuildGroupClassTable(JobKind::Zero, kZeroClasses);
+
+inline const GroupClassTable& GroupClassesFor(JobKind job)
+{
+    return IsZeroJob(job) ? kZeroGroupClasses : kOtherJobGroupClasses;
+}
+
+} // namespace tarvel::detail
