@@ -75,6 +75,19 @@ struct NeededEntries {
 void FillNeededFactors(const CalculationInputs& inputs, const LineValues& values, const NeededEntries& needed,
                        FactorTables& tables);
 
+// The needed entries, and perhaps more: filling entries one by one costs
+// more than filling whole tables, whose loops the compiler vectorises,
+// unless about half of them are left out.
+inline void FillFactorsFor(const CalculationInputs& inputs, const LineValues& values, const NeededEntries& needed,
+                           FactorTables& tables)
+{
+    constexpr int kFewEntries = 40;
+    if (needed.Count() <= kFewEntries)
+        FillNeededFactors(inputs, values, needed, tables);
+    else
+        FillFactorTables(inputs, values, tables);
+}
+
 // A layout's totals and score from its class, as EvaluateLayout gives them.
 inline LayoutEvaluation EvaluateClass(const FactorTables& t, const LineCountIndices& c)
 {

@@ -50,7 +50,6 @@ struct alignas(4) PaddedIndices {
 struct ReachedClasses {
     ClassSet classes{};
     NeededEntries needed;
-    int neededCount = 0;
 };
 
 struct GroupClassTable {
@@ -70,19 +69,22 @@ struct GroupClassTable {
     // index is linear in the counts, so where class i holds group g the
     // other slots' counts sit at classSlot[i] - groupSlot[j][g].
     std::array<std::uint16_t, 64 * kClassSetWords> classSlot{};
+    // The class of the counts at each SlotOf, where a class has them.
+    std::array<std::uint8_t, kClassSlots> classOfSlot{};
+    // lastKey[i]: the key of class i's last layout.
+    std::array<LayoutKey, 64 * kClassSetWords> lastKey{};
     std::array<std::array<std::uint16_t, kMaxGroupCount>, kItemCount> groupSlot{};
 };
 
 constexpr GroupClassTable BuildGroupClassTable(JobKind job, const LayoutClassTable& classes)
 {
     constexpr int row = kMaxTrailingLines + 1;
-    std::array<std::uint8_t, kClassSlots> classOfSlot{};
+    GroupClassTable table;
     for (std::size_t i = 0; i < classes.count; ++i) {
         const LineCountIndices& c = classes.indices[i];
-        classOfSlot[SlotOf({c.boss / row, c.ignoreDefense / row, c.boss % row, c.ignoreDefense % row})] =
+        table.classOfSlot[SlotOf({c.boss / row, c.ignoreDefense / row, c.boss % row, c.ignoreDefense % row})] =
             static_cast<std::uint8_t>(i);
     }
-    GroupClassTable table;
     for (std::size_t i = 0; i < classes.count; ++i)
         table.indices[i].indices = classes.indices[i];
     table.slotCount = SlotCountOf(job);
@@ -104,8 +106,9 @@ constexpr GroupClassTable BuildGroupClassTable(JobKind job, const LayoutClassTab
             total = total + counts[j];
             key |= group[j] << table.shift[j];
         }
-        const int i = classOfSlot[SlotOf(total)];
+        const int i = table.classOfSlot[SlotOf(total)];
         table.classSlot[i] = static_cast<std::uint16_t>(SlotOf(total));
+        table.lastKey[i] = static_cast<LayoutKey>(key);
         for (int j = 0; j < table.slotCount; ++j) {
             table.held[j][i] |= std::uint32_t{1} << group[j];
             table.groupSlot[j][group[j]] = static_cast<std::uint16_t>(SlotOf(counts[j]));
@@ -128,7 +131,6 @@ constexpr GroupClassTable BuildGroupClassTable(JobKind job, const LayoutClassTab
                     reached.classes[w] |= byGroup[j][g].classes[w];
                 reached.needed |= byGroup[j][g].needed;
             }
-            reached.neededCount = reached.needed.Count();
         }
     }
     return table;
@@ -148,6 +150,16 @@ constexpr PotentialLayout LayoutOfKey(const GroupClassTable& table, JobKind job,
         PutGroup(layout, item, groups.groups[key >> table.shift[j] & ((1 << kKeyBits) - 1)]);
     }
     return layout;
+}
+
+// Whether the layout with this key matches the pattern of `slots`.
+inline bool KeyMatches(const GroupClassTable& table, const PatternSlots& slots, int key)
+{
+    for (int j = 0; j < slots.slotCount; ++j) {
+        if ((slots.slots[j].matching >> (key >> table.shift[j] & ((1 << kKeyBits) - 1)) & 1) == 0)
+            return false;
+    }
+    return true;
 }
 
 inline constexpr GroupClassTable kOtherJobGroupClasses = BuildGroupClassTable(JobKind::OtherJob, kOtherJobClasses);

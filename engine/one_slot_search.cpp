@@ -11,15 +11,6 @@
 
 namespace tarvel::detail {
 
-namespace {
-
-// Filling the needed entries one by one costs more than filling whole
-// tables, whose loops the compiler vectorises, unless about half of them are
-// left out.
-constexpr int kFewEntries = 40;
-
-} // namespace
-
 int OnlyRestrictedSlot(const PatternSlots& slots)
 {
     int restricted = -1;
@@ -48,10 +39,7 @@ std::optional<CalculationResult> SearchOneRestrictedSlot(const CalculationInputs
         ++word;
 
     FactorTables t;
-    if (reached.neededCount <= kFewEntries)
-        FillNeededFactors(inputs, values, reached.needed, t);
-    else
-        FillFactorTables(inputs, values, t);
+    FillFactorsFor(inputs, values, reached.needed, t);
     const auto rawScoreOf = [&t](const LineCountIndices& c) {
         return RawScoreFromFactors(t.defenseFactor[c.ignoreDefense], t.bossFactor[c.boss], t.attackFactor[c.attack]);
     };
@@ -75,20 +63,23 @@ std::optional<CalculationResult> SearchOneRestrictedSlot(const CalculationInputs
     // outranks it.
     const int first = word * 64 + std::countr_zero(left[word]);
     left[word] &= left[word] - 1;
-    RunningBest<int, int> best(first, ScoreFromRaw(rawScoreOf(classes.indices[static_cast<std::size_t>(first)])));
+    RunningBest<64 * kClassSetWords> best(first,
+                                          ScoreFromRaw(rawScoreOf(classes.indices[static_cast<std::size_t>(first)])));
+    double below = best.Below(); // kept where the loop can hold it
     for (; word < kClassSetWords; ++word) {
         const PaddedIndices* const block = groups.indices.data() + word * 64;
         for (std::uint64_t mask = left[word]; mask != 0; mask &= mask - 1) {
             const auto bit = static_cast<unsigned>(std::countr_zero(mask));
             const double raw = rawScoreOf(block[bit].indices);
-            if (raw < best.Below())
+            if (raw < below)
                 continue;
-            best.Offer(word * 64 + static_cast<int>(bit), raw, lastMatchingKey);
+            best.Offer(word * 64 + static_cast<int>(bit), raw);
+            below = best.Below();
         }
     }
-    return ResultOfClass(t, classes.indices[static_cast<std::size_t>(best.Best())],
-                         LayoutOfKey(groups, inputs.nJob, best.BestOrder(lastMatchingKey)), best.Score(),
-                         ComputeBaselineScore(inputs));
+    const int key = best.Finish(lastMatchingKey);
+    return ResultOfClass(t, classes.indices[static_cast<std::size_t>(best.Best())], LayoutOfKey(groups, inputs.nJob, key),
+                         best.Score(), ComputeBaselineScore(inputs));
 }
 
 } // namespace tarvel::detail

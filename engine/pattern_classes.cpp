@@ -236,10 +236,10 @@ PatternSlots SlotsOf(const LayoutPattern& pattern, JobKind job)
     return s;
 }
 
-PatternClasses BuildPatternClasses(const LayoutPattern& pattern, JobKind job)
+PatternClasses BuildPatternClasses(const PatternSlots& slots, JobKind job)
 {
     PatternClasses classes;
-    static_cast<PatternSlots&>(classes) = SlotsOf(pattern, job);
+    static_cast<PatternSlots&>(classes) = slots;
     const bool zero = IsZeroJob(job);
     const int e = classes.slotCount - 1;
     const int emblem = EmblemCode(classes.slots[e].code);

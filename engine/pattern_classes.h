@@ -81,7 +81,11 @@ struct PatternClasses : PatternSlots {
     const CountSet& All() const { return reachable[0]; }
 };
 
-PatternClasses BuildPatternClasses(const LayoutPattern& pattern, JobKind job);
+PatternClasses BuildPatternClasses(const PatternSlots& slots, JobKind job);
+inline PatternClasses BuildPatternClasses(const LayoutPattern& pattern, JobKind job)
+{
+    return BuildPatternClasses(SlotsOf(pattern, job), job);
+}
 
 // The last visited matching layout with these counts, which must be reachable.
 PotentialLayout LastMatchingLayout(const PatternClasses& classes, const LineCounts& counts);

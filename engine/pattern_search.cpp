@@ -1,6 +1,7 @@
 #include "pattern_search.h"
 
 #include "factor_tables.h"
+#include "group_classes.h"
 #include "one_slot_search.h"
 #include "pattern_classes.h"
 #include "running_best.h"
@@ -55,7 +56,7 @@ std::optional<CalculationResult> FindBestMatchingLayout(const CalculationInputs&
     const detail::PatternSlots slots = detail::SlotsOf(pattern, inputs.nJob);
     if (const int j = detail::OnlyRestrictedSlot(slots); j >= 0)
         return detail::SearchOneRestrictedSlot(inputs, values, slots, j);
-    const detail::PatternClasses classes = detail::BuildPatternClasses(pattern, inputs.nJob);
+    const detail::PatternClasses classes = detail::BuildPatternClasses(slots, inputs.nJob);
     if (classes.Empty())
         return std::nullopt;
     detail::FactorTables t;
@@ -78,14 +79,21 @@ std::optional<CalculationResult> FindBestMatchingLayout(const CalculationInputs&
         const detail::LineCountIndices c = detail::IndicesOf(counts);
         return DamageScoreFromFactors(t.defenseFactor[c.ignoreDefense], t.bossFactor[c.boss], t.attackFactor[c.attack]);
     };
-    struct Counts {
-        int first = 0;
-        int bit = 0;
+    // Candidates are counts as first * 64 + bit.
+    const auto countsOfCandidate = [&](int candidate) { return countsOf(candidate / 64, candidate % 64); };
+    // A class's last layout is its last matching one when it matches, as it
+    // often does; otherwise the greedy look-up finds it.
+    const detail::GroupClassTable& groups = detail::GroupClassesFor(inputs.nJob);
+    const auto lastMatching = [&](int candidate) {
+        const detail::LineCounts counts = countsOfCandidate(candidate);
+        const int key = groups.lastKey[groups.classOfSlot[detail::SlotOf(counts)]];
+        if (detail::KeyMatches(groups, slots, key))
+            return detail::LayoutOfKey(groups, inputs.nJob, key);
+        return detail::LastMatchingLayout(classes, counts);
     };
-    const auto lastMatching = [&](const Counts& c) {
-        return detail::LastMatchingLayout(classes, countsOf(c.first, c.bit));
-    };
-    detail::RunningBest<Counts, PotentialLayout> best({bestFirst, bestBit}, scoreOf(countsOf(bestFirst, bestBit)));
+    // Each reachable count is one of FindBestLayout's classes.
+    detail::RunningBest<64 * detail::kClassSetWords> best(bestFirst * 64 + bestBit, scoreOf(countsOf(bestFirst, bestBit)));
+    double below = best.Below(); // kept where the loop can hold it
     for (int first = 0; first < static_cast<int>(left.size()); ++first) {
         std::uint64_t mask = left[first];
         if (mask == 0)
@@ -100,14 +108,15 @@ std::optional<CalculationResult> FindBestMatchingLayout(const CalculationInputs&
             const detail::TrailingCounts& trailing = detail::kTrailingCountsOfBit[static_cast<std::size_t>(bit)];
             const double raw = RawScoreFromFactors(defense[trailing.ignoreDefense], boss[trailing.boss],
                                                    attack[trailing.attack]);
-            if (raw < best.Below())
+            if (raw < below)
                 continue;
-            best.Offer({first, bit}, raw, lastMatching);
+            best.Offer(first * 64 + bit, raw);
+            below = best.Below();
         }
     }
-    const Counts winner = best.Best();
-    return detail::ResultOfClass(t, detail::IndicesOf(countsOf(winner.first, winner.bit)),
-                                 best.BestOrder(lastMatching), best.Score(), ComputeBaselineScore(inputs));
+    const PotentialLayout layout = best.Finish(lastMatching);
+    return detail::ResultOfClass(t, detail::IndicesOf(countsOfCandidate(best.Best())), layout, best.Score(),
+                                 ComputeBaselineScore(inputs));
 }
 
 } // namespace tarvel

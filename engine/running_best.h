@@ -2,77 +2,80 @@
 // Internal to the pattern searches: the best of candidates scored one by one
 // in an order that is not the walk's. Scores rank as FindBestLayout ranks
 // them, and equal scores go to the candidate whose last matching layout comes
-// later in the walk, which is looked up only for a tie.
+// later in the walk. Candidates that tie the best are only noted: most ties
+// are with a best that a later candidate outranks (a score of 0, where the
+// monster's defense is not yet overcome), and the layouts are looked up only
+// for the ties that remain at the end.
 
 #include "damage_model.h"
 #include "score_rank.h"
 
 #include <cmath>
+#include <cstddef>
 
 namespace tarvel::detail {
 
-// `Order` is a candidate's last matching layout, or anything that orders
-// those layouts as the walk visits them.
-template <class Candidate, class Order>
+// Candidates are numbers below `Capacity`, each offered at most once.
+template <std::size_t Capacity>
 class RunningBest {
 public:
-    RunningBest(Candidate first, double score) : best_(first), score_(score), below_(PlainlyBelow(score)) {}
+    RunningBest(int first, double score) : best_(first), score_(score), below_(PlainlyBelow(score)) {}
 
     // A raw score below this neither outranks nor ties the best, and the
     // caller need not offer it: below a best of 0 (or -0) a raw score is
     // raised to a tie, and nothing is below a NaN.
     double Below() const { return below_; }
 
-    // A candidate's raw score; lastMatching(candidate) gives its Order. Kept
-    // out of the callers' loops, which it would crowd for the few candidates
-    // that reach it.
-    template <class LastMatching>
-    [[gnu::noinline]] void Offer(Candidate candidate, double raw, LastMatching&& lastMatching)
+    // A candidate's raw score. As in FindBestLayout, raw scores below 0
+    // rank as the 0 they are raised to.
+    void Offer(int candidate, double raw)
     {
-        // As in FindBestLayout, raw scores below 0 rank as the 0 they are
-        // raised to.
+        const double score = ScoreFromRaw(raw);
         if (Outranks(raw, score_)) {
-            Take(candidate, ScoreFromRaw(raw));
-            orderKnown_ = false;
-            return;
-        }
-        if (!ScoresTie(ScoreFromRaw(raw), score_))
-            return;
-        if (!orderKnown_) {
-            order_ = lastMatching(best_);
-            orderKnown_ = true;
-        }
-        const Order order = lastMatching(candidate);
-        if (order_ < order) {
-            Take(candidate, ScoreFromRaw(raw)); // its own bits: equal scores may be 0 and -0, or two NaNs
-            order_ = order;
+            best_ = candidate;
+            score_ = score;
+            below_ = PlainlyBelow(score);
+            tieCount_ = 0;
+        } else if (ScoresTie(score, score_)) {
+            ties_[tieCount_++] = {candidate, score};
         }
     }
 
-    Candidate Best() const { return best_; }
-    double Score() const { return score_; }
-    // The best's Order, looked up unless a tie already did.
+    // The best candidate, `order` its last matching layout's Order: of those
+    // that tie the best score, the one that comes last in the walk, with its
+    // own score (equal scores may be 0 and -0, or two NaNs).
     template <class LastMatching>
-    Order BestOrder(LastMatching&& lastMatching) const
+    auto Finish(LastMatching&& lastMatching)
     {
-        return orderKnown_ ? order_ : lastMatching(best_);
+        auto order = lastMatching(best_);
+        for (std::size_t k = 0; k < tieCount_; ++k) {
+            const auto tied = lastMatching(ties_[k].candidate);
+            if (order < tied) {
+                order = tied;
+                best_ = ties_[k].candidate;
+                score_ = ties_[k].score;
+            }
+        }
+        tieCount_ = 0;
+        return order;
     }
+
+    int Best() const { return best_; }
+    double Score() const { return score_; }
 
 private:
     static double PlainlyBelow(double best) { return best != 0.0 ? best : -HUGE_VAL; }
 
-    void Take(Candidate candidate, double score)
-    {
-        best_ = candidate;
-        score_ = score;
-        below_ = PlainlyBelow(score);
-    }
+    struct Tie {
+        int candidate;
+        double score;
+    };
 
-    Candidate best_;
+    int best_;
     double score_;
     double below_;
-    Order order_{};
-    bool orderKnown_ = false;
+    Tie ties_[Capacity]; // written before read: no clearing on every search
+    std::size_t tieCount_ = 0;
 };
 
 } // namespace tarvel::detail
