@@ -1,11 +1,11 @@
 #pragma once
 // Internal to the pattern search: which of FindBestLayout's classes hold a
 // layout whose slot (an item, or for Zero the weapon and the secondary)
-// carries a given group, and the last layout of given counts with a slot's
-// group fixed. Built at compile time from every choice of the slots' groups.
-// A pattern that fixes entries of one slot only reaches exactly the classes
-// of that slot's matching groups: a few unions of these sets, in
-// FindBestLayout's own order.
+// carries a given group, each class's last layout, and the last layout of
+// given counts with a slot's group fixed. Built at compile time from every
+// choice of the slots' groups. A pattern that fixes entries of one slot only
+// reaches exactly the classes of that slot's matching groups, tabulated by
+// the slot's pattern code, in FindBestLayout's own order.
 
 #include "factor_tables.h"
 #include "layout_classes.h"
@@ -69,11 +69,11 @@ struct GroupClassTable {
     // index is linear in the counts, so where class i holds group g the
     // other slots' counts sit at classSlot[i] - groupSlot[j][g].
     std::array<std::uint16_t, 64 * kClassSetWords> classSlot{};
+    std::array<std::array<std::uint16_t, kMaxGroupCount>, kItemCount> groupSlot{};
     // The class of the counts at each SlotOf, where a class has them.
     std::array<std::uint8_t, kClassSlots> classOfSlot{};
     // lastKey[i]: the key of class i's last layout.
     std::array<LayoutKey, 64 * kClassSetWords> lastKey{};
-    std::array<std::array<std::uint16_t, kMaxGroupCount>, kItemCount> groupSlot{};
 };
 
 constexpr GroupClassTable BuildGroupClassTable(JobKind job, const LayoutClassTable& classes)
