@@ -31,14 +31,7 @@ inline constexpr int kKeyBits = 5;
 inline constexpr LayoutKey kNoLayout = 0xFFFF;
 static_assert(kMaxGroupCount <= 1 << kKeyBits && kItemCount * kKeyBits < 16);
 
-// The slots of a job's layouts: weapon, secondary, emblem; for Zero the
-// weapon with the secondary, and the emblem.
-constexpr int SlotCountOf(JobKind job) { return IsZeroJob(job) ? 2 : 3; }
-constexpr const LineGroupTable& SlotGroups(JobKind job, int j)
-{
-    return j == SlotCountOf(job) - 1 ? kEmblemGroups : kArmGroups;
-}
-constexpr int SlotItems(JobKind job, int j) { return IsZeroJob(job) && j == 0 ? 2 : 1; }
+constexpr const LineGroupTable& SlotGroups(JobKind job, int j) { return GroupsOf(SlotShapeOf(job, j).items[0]); }
 
 // A class's LineCountIndices padded to four bytes, so that the search's loop
 // finds them with one scaled address.
@@ -82,14 +75,21 @@ constexpr GroupClassTable BuildGroupClassTable(JobKind job, const LayoutClassTab
     GroupClassTable table;
     for (std::size_t i = 0; i < classes.count; ++i) {
         const LineCountIndices& c = classes.indices[i];
-        table.classOfSlot[SlotOf({c.boss / row, c.ignoreDefense / row, c.boss % row, c.ignoreDefense % row})] =
-            static_cast<std::uint8_t>(i);
+        const std::size_t slot = SlotOf({c.boss / row, c.ignoreDefense / row, c.boss % row, c.ignoreDefense % row});
+        table.indices[i].indices = c;
+        table.classSlot[i] = static_cast<std::uint16_t>(slot);
+        table.classOfSlot[slot] = static_cast<std::uint8_t>(i);
     }
-    for (std::size_t i = 0; i < classes.count; ++i)
-        table.indices[i].indices = classes.indices[i];
     table.slotCount = SlotCountOf(job);
-    for (int j = 0; j < table.slotCount; ++j)
+    // What each group adds on each slot.
+    std::array<std::array<LineCounts, kMaxGroupCount>, kItemCount> added{};
+    for (int j = 0; j < table.slotCount; ++j) {
         table.shift[j] = kKeyBits * (table.slotCount - 1 - j);
+        for (int g = 0; g < SlotGroups(job, j).count; ++g) {
+            added[j][g] = SlotGroups(job, j).groups[g].counts.Times(SlotShapeOf(job, j).itemCount);
+            table.groupSlot[j][g] = static_cast<std::uint16_t>(SlotOf(added[j][g]));
+        }
+    }
     for (auto& rest : table.restLast)
         rest.fill(kNoLayout);
     // byGroup[j][g]: what the layouts whose slot j carries group g reach.
@@ -98,24 +98,21 @@ constexpr GroupClassTable BuildGroupClassTable(JobKind job, const LayoutClassTab
     // an earlier one.
     std::array<int, kItemCount> group{};
     for (int next = 0; next >= 0;) {
-        std::array<LineCounts, kItemCount> counts{};
         LineCounts total;
         int key = 0;
         for (int j = 0; j < table.slotCount; ++j) {
-            counts[j] = SlotGroups(job, j).groups[group[j]].counts.Times(SlotItems(job, j));
-            total = total + counts[j];
+            total = total + added[j][group[j]];
             key |= group[j] << table.shift[j];
         }
         const int i = table.classOfSlot[SlotOf(total)];
-        table.classSlot[i] = static_cast<std::uint16_t>(SlotOf(total));
         table.lastKey[i] = static_cast<LayoutKey>(key);
         for (int j = 0; j < table.slotCount; ++j) {
             table.held[j][i] |= std::uint32_t{1} << group[j];
-            table.groupSlot[j][group[j]] = static_cast<std::uint16_t>(SlotOf(counts[j]));
             ReachedClasses& reached = byGroup[j][group[j]];
             reached.classes[i / 64] |= std::uint64_t{1} << (i % 64);
             reached.needed.Add(classes.indices[i]);
-            table.restLast[j][SlotOf(total - counts[j])] = static_cast<LayoutKey>(key & ~(group[j] << table.shift[j]));
+            table.restLast[j][SlotOf(total - added[j][group[j]])] =
+                static_cast<LayoutKey>(key & ~(group[j] << table.shift[j]));
         }
         for (next = table.slotCount - 1; next >= 0 && ++group[next] == SlotGroups(job, next).count; --next)
             group[next] = 0;
@@ -136,18 +133,14 @@ constexpr GroupClassTable BuildGroupClassTable(JobKind job, const LayoutClassTab
     return table;
 }
 
-constexpr int SlotOfItem(JobKind job, ItemKind item)
-{
-    return IsZeroJob(job) ? (item == ItemKind::Emblem ? 1 : 0) : static_cast<int>(item);
-}
-
 constexpr PotentialLayout LayoutOfKey(const GroupClassTable& table, JobKind job, int key)
 {
     PotentialLayout layout{};
-    for (const ItemKind item : {ItemKind::Weapon, ItemKind::Secondary, ItemKind::Emblem}) {
-        const int j = SlotOfItem(job, item);
-        const LineGroupTable& groups = SlotGroups(job, j);
-        PutGroup(layout, item, groups.groups[key >> table.shift[j] & ((1 << kKeyBits) - 1)]);
+    for (int j = 0; j < table.slotCount; ++j) {
+        const SlotShape shape = SlotShapeOf(job, j);
+        const LineGroup& group = SlotGroups(job, j).groups[key >> table.shift[j] & ((1 << kKeyBits) - 1)];
+        for (int k = 0; k < shape.itemCount; ++k)
+            PutGroup(layout, shape.items[k], group);
     }
     return layout;
 }

@@ -77,7 +77,7 @@ inline constexpr LineGroupTable kArmGroups = BuildLineGroups(false);
 inline constexpr LineGroupTable kEmblemGroups = BuildLineGroups(true);
 static_assert(kArmGroups.count == kArmGroupCount && kEmblemGroups.count == kEmblemGroupCount);
 
-inline const LineGroupTable& GroupsOf(ItemKind item)
+constexpr const LineGroupTable& GroupsOf(ItemKind item)
 {
     return item == ItemKind::Emblem ? kEmblemGroups : kArmGroups;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <utility>
 
 namespace tarvel::detail {
 
@@ -35,19 +36,20 @@ int PairPatternCode(const LayoutPattern& pattern, ItemKind first, ItemKind secon
     return code;
 }
 
-PatternSlot SlotOf(const LayoutPattern& pattern, ItemKind first, ItemKind second, int itemCount)
+PatternSlot SlotOf(const LayoutPattern& pattern, const SlotShape& shape)
 {
+    const ItemKind first = shape.items[0];
     PatternSlot slot;
     slot.groups = &GroupsOf(first);
     slot.items[0] = first;
-    slot.items[1] = second;
-    slot.itemCount = itemCount;
+    slot.items[1] = shape.items[1];
+    slot.itemCount = shape.itemCount;
     const auto& matching = first == ItemKind::Emblem ? kEmblemMatchesByCode : kArmMatchesByCode;
     slot.code = ItemPatternCode(pattern, first);
     slot.matching = matching[slot.code];
-    if (itemCount == 2) {
-        slot.matching &= matching[ItemPatternCode(pattern, second)];
-        slot.code = PairPatternCode(pattern, first, second);
+    if (shape.itemCount == 2) {
+        slot.matching &= matching[ItemPatternCode(pattern, shape.items[1])];
+        slot.code = PairPatternCode(pattern, first, shape.items[1]);
     }
     return slot;
 }
@@ -223,17 +225,26 @@ bool PatternClasses::Empty() const
     return true;
 }
 
-PatternSlots SlotsOf(const LayoutPattern& pattern, JobKind job)
+namespace {
+
+// Every search starts here: written out slot by slot, with each slot's
+// shape a constant.
+template <JobKind kJob, std::size_t... kSlots>
+PatternSlots SlotsOfJob(const LayoutPattern& pattern, std::index_sequence<kSlots...>)
 {
     PatternSlots s;
-    if (IsZeroJob(job)) {
-        s.slots[s.slotCount++] = SlotOf(pattern, ItemKind::Weapon, ItemKind::Secondary, 2);
-    } else {
-        s.slots[s.slotCount++] = SlotOf(pattern, ItemKind::Weapon, ItemKind::Weapon, 1);
-        s.slots[s.slotCount++] = SlotOf(pattern, ItemKind::Secondary, ItemKind::Secondary, 1);
-    }
-    s.slots[s.slotCount++] = SlotOf(pattern, ItemKind::Emblem, ItemKind::Emblem, 1);
+    ((s.slots[kSlots] = SlotOf(pattern, SlotShapeOf(kJob, static_cast<int>(kSlots)))), ...);
+    s.slotCount = static_cast<int>(sizeof...(kSlots));
     return s;
+}
+
+} // namespace
+
+PatternSlots SlotsOf(const LayoutPattern& pattern, JobKind job)
+{
+    if (IsZeroJob(job))
+        return SlotsOfJob<JobKind::Zero>(pattern, std::make_index_sequence<SlotCountOf(JobKind::Zero)>{});
+    return SlotsOfJob<JobKind::OtherJob>(pattern, std::make_index_sequence<SlotCountOf(JobKind::OtherJob)>{});
 }
 
 PatternClasses BuildPatternClasses(const PatternSlots& slots, JobKind job)

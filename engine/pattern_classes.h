@@ -50,7 +50,28 @@ constexpr std::array<std::uint32_t, kItemPatternCodes> MatchingGroupsByCode(cons
     return table;
 }
 
-// What is chosen at once: one item, or for Zero the weapon and the secondary.
+// What is chosen at once, a slot: one item, or for Zero the weapon and the
+// secondary, which carry the same group. A job's slots come in item order,
+// the emblem last; the walk's order is the order of their groups, the first
+// slot most significant.
+struct SlotShape {
+    ItemKind items[2]{};
+    int itemCount = 1; // the group is put on this many items; they add up
+};
+
+constexpr int SlotCountOf(JobKind job) { return IsZeroJob(job) ? 2 : 3; }
+
+constexpr SlotShape SlotShapeOf(JobKind job, int j)
+{
+    if (j == SlotCountOf(job) - 1)
+        return {{ItemKind::Emblem, ItemKind::Emblem}, 1};
+    if (IsZeroJob(job))
+        return {{ItemKind::Weapon, ItemKind::Secondary}, 2};
+    const auto item = static_cast<ItemKind>(j);
+    return {{item, item}, 1};
+}
+
+// A slot with the groups that match a pattern's entries.
 struct PatternSlot {
     const LineGroupTable* groups = nullptr;
     std::uint32_t matching = 0; // bit g: group g matches the pattern's entries
@@ -69,7 +90,7 @@ struct PatternSlots {
     int slotCount = 0;
 };
 
-// The slots of a job's layouts, the emblem last, with their matching groups.
+// The slots of a job's layouts with their matching groups.
 PatternSlots SlotsOf(const LayoutPattern& pattern, JobKind job);
 
 struct PatternClasses : PatternSlots {
