@@ -46,7 +46,7 @@ struct RerolledItems {
     int count = 1;
 };
 
-RerolledItems ItemsOf(RerollItem item)
+constexpr RerolledItems ItemsOf(RerollItem item)
 {
     switch (item) {
     case RerollItem::Weapon:
@@ -198,11 +198,14 @@ void AddNeeded(const CurrentLines& lines, RerollItem item, detail::NeededEntries
 // order, so each option's counts are the current counts with the item's
 // group swapped. Each share is scored and ranked once; the options are
 // written once, in their final order, into `rerolls`, which starts empty.
-void RerollsWith(const Scoring& s, const CurrentLines& lines, RerollItem item, ItemRerolls& rerolls)
+// The item is a constant, so that the lines of each option go to fixed
+// places in its layout.
+template <RerollItem item>
+void RerollsWith(const Scoring& s, const CurrentLines& lines, ItemRerolls& rerolls)
 {
     const PotentialLayout& current = lines.layout;
     const double currentScore = lines.evaluation.dScore;
-    const RerolledItems rerolled = ItemsOf(item);
+    constexpr RerolledItems rerolled = ItemsOf(item);
     const detail::LineGroupTable& groups = detail::GroupsOf(rerolled.items[0]);
     const GroupShares& shares = SharesOf(item);
     const HeldIndices held = HeldBy(lines, item);
@@ -290,6 +293,20 @@ void RerollsWith(const Scoring& s, const CurrentLines& lines, RerollItem item, I
                 put(figuresOf(tiedShare[k]), tied[k]);
         }
         i = end;
+    }
+}
+
+void RerollsWith(const Scoring& s, const CurrentLines& lines, RerollItem item, ItemRerolls& rerolls)
+{
+    switch (item) {
+    case RerollItem::Weapon:
+        return RerollsWith<RerollItem::Weapon>(s, lines, rerolls);
+    case RerollItem::Secondary:
+        return RerollsWith<RerollItem::Secondary>(s, lines, rerolls);
+    case RerollItem::Emblem:
+        return RerollsWith<RerollItem::Emblem>(s, lines, rerolls);
+    case RerollItem::WeaponAndSecondary:
+        return RerollsWith<RerollItem::WeaponAndSecondary>(s, lines, rerolls);
     }
 }
 
