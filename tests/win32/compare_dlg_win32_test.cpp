@@ -145,8 +145,9 @@ TEST_F(Win32CompareTest, IllegalLayoutShowsTheRuleWithoutNumbers)
         const int id = GetDlgCtrlID(child);
         wchar_t className[16] = {};
         GetClassNameW(child, className, 16);
-        if (std::wstring(className) == L"Static" && id != IDC_CURRENT_GAIN && id != -1 && id != 0xFFFF)
+        if (std::wstring(className) == L"Static" && id != IDC_CURRENT_GAIN && id != -1 && id != 0xFFFF) {
             EXPECT_EQ(TextOf(child), L"") << id;
+        }
     }
     driver->Pump();
     EXPECT_TRUE(watcher.Seen().empty());

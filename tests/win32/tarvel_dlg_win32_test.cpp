@@ -450,10 +450,11 @@ TEST_P(Win32SystemCommandTest, OnlyTheWindowsOwnCommandsOpenTheirWindows)
     SendMessageW(dialog.Window(), WM_SYSCOMMAND, GetParam().command, 0);
     dialog.Pump();
     ASSERT_EQ(watcher.Seen().size(), GetParam().opens.empty() ? 0u : 1u);
-    if (GetParam().opens == L"타르벨 정보")
+    if (GetParam().opens == L"타르벨 정보") {
         ExpectAboutBox(watcher.Seen()[0]);
-    else if (!GetParam().opens.empty())
+    } else if (!GetParam().opens.empty()) {
         EXPECT_EQ(watcher.Seen()[0].caption, GetParam().opens);
+    }
     EXPECT_FALSE(dialog.HasEnded());
     EXPECT_TRUE(IsWindowEnabled(dialog.Window()));
 }
