@@ -133,12 +133,18 @@ constexpr GroupClassTable BuildGroupClassTable(JobKind job, const LayoutClassTab
     return table;
 }
 
+// The group a key puts on slot j.
+constexpr int GroupOfKey(const GroupClassTable& table, int key, int j)
+{
+    return key >> table.shift[j] & ((1 << kKeyBits) - 1);
+}
+
 constexpr PotentialLayout LayoutOfKey(const GroupClassTable& table, JobKind job, int key)
 {
     PotentialLayout layout{};
     for (int j = 0; j < table.slotCount; ++j) {
         const SlotShape shape = SlotShapeOf(job, j);
-        const LineGroup& group = SlotGroups(job, j).groups[key >> table.shift[j] & ((1 << kKeyBits) - 1)];
+        const LineGroup& group = SlotGroups(job, j).groups[GroupOfKey(table, key, j)];
         for (int k = 0; k < shape.itemCount; ++k)
             PutGroup(layout, shape.items[k], group);
     }
@@ -149,7 +155,7 @@ constexpr PotentialLayout LayoutOfKey(const GroupClassTable& table, JobKind job,
 inline bool KeyMatches(const GroupClassTable& table, const PatternSlots& slots, int key)
 {
     for (int j = 0; j < slots.slotCount; ++j) {
-        if ((slots.slots[j].matching >> (key >> table.shift[j] & ((1 << kKeyBits) - 1)) & 1) == 0)
+        if ((slots.slots[j].matching >> GroupOfKey(table, key, j) & 1) == 0)
             return false;
     }
     return true;

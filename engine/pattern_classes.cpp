@@ -41,9 +41,7 @@ PatternSlot SlotOf(const LayoutPattern& pattern, const SlotShape& shape)
     const ItemKind first = shape.items[0];
     PatternSlot slot;
     slot.groups = &GroupsOf(first);
-    slot.items[0] = first;
-    slot.items[1] = shape.items[1];
-    slot.itemCount = shape.itemCount;
+    slot.shape = shape;
     const auto& matching = first == ItemKind::Emblem ? kEmblemMatchesByCode : kArmMatchesByCode;
     slot.code = ItemPatternCode(pattern, first);
     slot.matching = matching[slot.code];
@@ -121,9 +119,9 @@ constexpr auto kEmblemShiftsByCode = ShiftsByCode(kEmblemShifts, kEmblemMatchesB
 
 SlotShifts ShiftsOf(const PatternSlot& slot)
 {
-    if (slot.itemCount == 2)
+    if (slot.shape.itemCount == 2)
         return slot.matching == 0 ? SlotShifts{} : kArmPairShiftsByCode[slot.code];
-    return slot.items[0] == ItemKind::Emblem ? kEmblemShiftsByCode[slot.code] : kArmShiftsByCode[slot.code];
+    return slot.shape.items[0] == ItemKind::Emblem ? kEmblemShiftsByCode[slot.code] : kArmShiftsByCode[slot.code];
 }
 
 // The counts a slot adds (`shifts`) to each count of `after`, into `sums`,
@@ -307,11 +305,11 @@ PotentialLayout LastMatchingLayout(const PatternClasses& classes, const LineCoun
             const int g = std::bit_width(m) - 1;
             m &= ~(std::uint32_t{1} << g);
             const LineGroup& group = slot.groups->groups[g];
-            const LineCounts rest = left - group.counts.Times(slot.itemCount);
+            const LineCounts rest = left - group.counts.Times(slot.shape.itemCount);
             if (!Holds(classes.reachable[j + 1], rest))
                 continue;
-            for (int i = 0; i < slot.itemCount; ++i)
-                PutGroup(layout, slot.items[i], group);
+            for (int i = 0; i < slot.shape.itemCount; ++i)
+                PutGroup(layout, slot.shape.items[i], group);
             left = rest;
             break;
         }

@@ -78,8 +78,7 @@ struct PatternSlot {
     // The entries as an item pattern code; for two items, the entries fixed
     // on either (meaningful only when some group matches).
     int code = 0;
-    ItemKind items[2]{};
-    int itemCount = 1; // the group is put on this many items; they add up
+    SlotShape shape;
 };
 
 // Every group matches only where every entry is open.

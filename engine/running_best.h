@@ -41,9 +41,11 @@ public:
         }
     }
 
-    // The best candidate, `order` its last matching layout's Order: of those
-    // that tie the best score, the one that comes last in the walk, with its
-    // own score (equal scores may be 0 and -0, or two NaNs).
+    // Settles the ties and returns lastMatching(Best()). `lastMatching` maps
+    // a candidate to its last matching layout, or anything that orders as
+    // the walk visits layouts. Of the candidates that tie the best score the
+    // one that comes last wins, with its own score (equal scores may be 0 and
+    // -0, or two NaNs).
     template <class LastMatching>
     auto Finish(LastMatching&& lastMatching)
     {
