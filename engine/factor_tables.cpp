@@ -77,14 +77,16 @@ void FillNeededFactors(const CalculationInputs& in, const LineValues& values, co
                        FactorTables& t)
 {
     constexpr int kRow = kMaxTrailingLines + 1;
+    const auto rowOf = [](EntrySet entries, int first) {
+        return entries >> LineCountIndex(first, 0) & ((EntrySet{1} << kRow) - 1);
+    };
     // An ignore-defense entry needs the entries before it in its row, and
     // the row's first entry those of the rows before it.
     int lastTrailing[kMaxFirstLines + 1];
     int lastFirst = -1;
     for (int first = 0; first <= kMaxFirstLines; ++first) {
-        const EntrySet row = needed.ignoreDefense >> LineCountIndex(first, 0) & ((EntrySet{1} << kRow) - 1);
-        lastTrailing[first] = std::bit_width(row) - 1;
-        if (row != 0)
+        lastTrailing[first] = std::bit_width(rowOf(needed.ignoreDefense, first)) - 1;
+        if (lastTrailing[first] >= 0)
             lastFirst = first;
     }
     if (lastFirst >= 0)
@@ -94,15 +96,19 @@ void FillNeededFactors(const CalculationInputs& in, const LineValues& values, co
             if (trailing <= lastTrailing[first])
                 FillTrailingIgnoreDefense(first, trailing, t);
         }
-    for (EntrySet e = needed.ignoreDefense; e != 0; e &= e - 1)
-        FillDefenseFactor(std::countr_zero(e), in.nMonsterDefense, t);
-    for (EntrySet e = needed.boss; e != 0; e &= e - 1) {
-        const int i = std::countr_zero(e);
-        FillBossEntry(in, values, i / kRow, i % kRow, t);
-    }
-    for (EntrySet e = needed.attack; e != 0; e &= e - 1) {
-        const int i = std::countr_zero(e);
-        FillAttackEntry(in, i / kRow, i % kRow, t);
+    // The rest row by row, from a row's first needed entry to its last: two
+    // divisions in one vector instruction cost less than skipping one.
+    for (int first = 0; first <= kMaxFirstLines; ++first) {
+        for (int trailing = 0; trailing <= lastTrailing[first]; ++trailing)
+            FillDefenseFactor(LineCountIndex(first, trailing), in.nMonsterDefense, t);
+        const EntrySet boss = rowOf(needed.boss, first);
+        const int bossEnd = static_cast<int>(std::bit_width(boss));
+        for (int trailing = std::countr_zero(boss); trailing < bossEnd; ++trailing)
+            FillBossEntry(in, values, first, trailing, t);
+        const EntrySet attack = rowOf(needed.attack, first);
+        const int attackEnd = static_cast<int>(std::bit_width(attack));
+        for (int trailing = std::countr_zero(attack); trailing < attackEnd; ++trailing)
+            FillAttackEntry(in, first, trailing, t);
     }
 }
 

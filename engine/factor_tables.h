@@ -8,7 +8,6 @@
 #include "layout_classes.h"
 #include "layout_search.h"
 
-#include <bit>
 #include <cstdint>
 
 namespace tarvel::detail {
@@ -54,10 +53,12 @@ struct NeededEntries {
         attack |= o.attack;
         return *this;
     }
-
-    constexpr int Count() const
+    constexpr NeededEntries& operator&=(const NeededEntries& o)
     {
-        return std::popcount(std::uint64_t{ignoreDefense} << 32 | boss) + std::popcount(attack);
+        ignoreDefense &= o.ignoreDefense;
+        boss &= o.boss;
+        attack &= o.attack;
+        return *this;
     }
 
     // The entries a class reads.
@@ -69,23 +70,29 @@ struct NeededEntries {
     }
 };
 
-// FillFactorTables for the needed entries only, each bit for bit the same;
-// the others stay unwritten. For callers that score a few dozen classes,
-// which then skip most of the tables' divisions.
+// FillFactorTables for the needed entries, each bit for bit the same. Each
+// row (one count of first lines) is filled from its first needed entry to
+// its last, the ignore-defense figures from the row's start, in loops the
+// compiler vectorises as it does the full fill's. The others stay unwritten.
 void FillNeededFactors(const CalculationInputs& inputs, const LineValues& values, const NeededEntries& needed,
                        FactorTables& tables);
 
-// The needed entries, and perhaps more: filling entries one by one costs
-// more than filling whole tables, whose loops the compiler vectorises,
-// unless about half of them are left out.
+// The needed entries, and perhaps more: where all but one row of the boss
+// and attack tables are needed, the full fill, whose loops run over whole
+// tables, does about the same divisions with fewer instructions.
 inline void FillFactorsFor(const CalculationInputs& inputs, const LineValues& values, const NeededEntries& needed,
                            FactorTables& tables)
 {
-    constexpr int kFewEntries = 40;
-    if (needed.Count() <= kFewEntries)
-        FillNeededFactors(inputs, values, needed, tables);
-    else
+    constexpr int kRow = kMaxTrailingLines + 1;
+    int rows = 0;
+    for (int first = 0; first <= kMaxFirstLines; ++first) {
+        const EntrySet row = ((EntrySet{1} << kRow) - 1) << LineCountIndex(first, 0);
+        rows += ((needed.boss & row) != 0) + ((needed.attack & row) != 0);
+    }
+    if (rows >= 2 * (kMaxFirstLines + 1) - 1)
         FillFactorTables(inputs, values, tables);
+    else
+        FillNeededFactors(inputs, values, needed, tables);
 }
 
 // A layout's totals and score from its class, as EvaluateLayout gives them.

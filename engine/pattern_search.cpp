@@ -21,24 +21,17 @@ bool IsAnyLayout(const LayoutPattern& pattern)
     return true;
 }
 
-// A pattern that leaves at most this many combinations of its slots' groups
-// reaches few enough counts that finding the table entries they read costs
-// less than the divisions of the others.
-constexpr int kFewCombinations = 32;
-
-void FillTablesFor(const detail::PatternClasses& classes, const CalculationInputs& inputs, const LineValues& values,
+// The entries read by classes that each slot's matching groups reach, on
+// every slot at once: all that the reachable counts read, and a few more,
+// found without going through the counts.
+void FillTablesFor(const detail::PatternSlots& slots, const CalculationInputs& inputs, const LineValues& values,
                    detail::FactorTables& t)
 {
-    int combinations = 1;
-    for (int j = 0; j < classes.slotCount; ++j)
-        combinations *= std::popcount(classes.slots[j].matching);
-    if (combinations > kFewCombinations) {
-        detail::FillFactorTables(inputs, values, t);
-        return;
-    }
-    detail::NeededEntries needed;
-    detail::ForEachCounts(classes.All(), [&](const detail::LineCounts& c) { needed.Add(detail::IndicesOf(c)); });
-    detail::FillNeededFactors(inputs, values, needed, t);
+    const detail::GroupClassTable& groups = detail::GroupClassesFor(inputs.nJob);
+    detail::NeededEntries needed = groups.byCode[0][slots.slots[0].code].needed;
+    for (int j = 1; j < slots.slotCount; ++j)
+        needed &= groups.byCode[j][slots.slots[j].code].needed;
+    detail::FillFactorsFor(inputs, values, needed, t);
 }
 
 } // namespace
@@ -60,7 +53,7 @@ std::optional<CalculationResult> FindBestMatchingLayout(const CalculationInputs&
     if (classes.Empty())
         return std::nullopt;
     detail::FactorTables t;
-    FillTablesFor(classes, inputs, values, t);
+    FillTablesFor(slots, inputs, values, t);
     // Every reachable count, first boss and ignore-defense counts by row and
     // the trailing counts by bit. The first of them is the best until one
     // outranks it, as in FindBestLayout.
