@@ -52,15 +52,6 @@ PatternSlot SlotOf(const LayoutPattern& pattern, const SlotShape& shape)
     return slot;
 }
 
-// Shifts of `mask` by every trailing count in `shifts`, together.
-constexpr std::uint64_t Spread(std::uint64_t mask, std::uint64_t shifts)
-{
-    std::uint64_t spread = 0;
-    for (; shifts != 0; shifts &= shifts - 1)
-        spread |= mask << std::countr_zero(shifts);
-    return spread;
-}
-
 // Where a group moves counts in a CountSet when put on `copies` items: its
 // first line's kind (0-2), the first-counts shift and the trailing-counts bit.
 struct GroupShift {
@@ -132,16 +123,23 @@ constexpr int AddSlot(const SlotShifts& shifts, const CountSet& after, int after
     const int* const firstShift = shifts.firstShift;
     const std::uint64_t* const trailingShifts = shifts.trailingShifts;
     // No sum leaves its range: a layout has kMaxFirstLines first and
-    // kMaxTrailingLines trailing lines in all.
+    // kMaxTrailingLines trailing lines in all. So the words of `after` that
+    // a shift would move past the end of `sums` are empty, and are skipped.
+    constexpr int kLastWord = static_cast<int>(std::tuple_size_v<CountSet>) - 1;
     int last = 0;
     for (int kind = 0; kind < 3; ++kind) {
         if (trailingShifts[kind] == 0)
             continue;
-        for (int first = 0; first <= afterLast; ++first) {
-            if (after[first] != 0)
-                sums[first + firstShift[kind]] |= Spread(after[first], trailingShifts[kind]);
+        // One trailing shift at a time over every first count: a loop of
+        // fixed shape, with no branch on what the words hold.
+        const int end = std::min(afterLast, kLastWord - firstShift[kind]);
+        std::uint64_t* const to = sums.data() + firstShift[kind];
+        for (std::uint64_t left = trailingShifts[kind]; left != 0; left &= left - 1) {
+            const int shift = std::countr_zero(left);
+            for (int first = 0; first <= end; ++first)
+                to[first] |= after[first] << shift;
         }
-        last = std::max(last, afterLast + firstShift[kind]);
+        last = std::max(last, end + firstShift[kind]);
     }
     return last;
 }
