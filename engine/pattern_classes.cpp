@@ -290,6 +290,37 @@ PatternClasses BuildPatternClasses(const PatternSlots& slots, JobKind job)
     return classes;
 }
 
+namespace {
+
+// By one arm's counts, first line's kind (0-2) and trailing boss and
+// ignore-defense lines: bit g set when arm group g has them.
+using ArmGroupsByCounts = std::array<std::array<std::array<std::uint32_t, 3>, 3>, 3>;
+constexpr ArmGroupsByCounts kArmGroupsByCounts = [] {
+    ArmGroupsByCounts table{};
+    for (int g = 0; g < kArmGroups.count; ++g) {
+        const LineGroup& group = kArmGroups.groups[g];
+        table[static_cast<int>(group.kinds[0]) - 1][group.counts.trailingBoss][group.counts.trailingIgnore] |=
+            std::uint32_t{1} << g;
+    }
+    return table;
+}();
+
+// The arm groups that, put on one item (or two, `pair`), add up to `c`.
+std::uint32_t ArmGroupsAddingUpTo(LineCounts c, bool pair)
+{
+    if (pair) {
+        if (((c.firstBoss | c.firstIgnore | c.trailingBoss | c.trailingIgnore) & 1) != 0)
+            return 0;
+        c = {c.firstBoss >> 1, c.firstIgnore >> 1, c.trailingBoss >> 1, c.trailingIgnore >> 1};
+    }
+    if (c.AnyNegative() || c.firstBoss + c.firstIgnore > 1 || c.trailingBoss + c.trailingIgnore > kLinesPerItem - 1)
+        return 0;
+    const int kind = c.firstBoss != 0 ? 0 : c.firstIgnore != 0 ? 2 : 1;
+    return kArmGroupsByCounts[kind][c.trailingBoss][c.trailingIgnore];
+}
+
+} // namespace
+
 PotentialLayout LastMatchingLayout(const PatternClasses& classes, const LineCounts& counts)
 {
     // The walk's order is the order of the slots' groups, the first slot most
@@ -297,21 +328,44 @@ PotentialLayout LastMatchingLayout(const PatternClasses& classes, const LineCoun
     // later slots still reach.
     PotentialLayout layout{};
     LineCounts left = counts;
-    for (int j = 0; j < classes.slotCount; ++j) {
+    const auto put = [&layout](const PatternSlot& slot, int g) {
+        for (int i = 0; i < slot.shape.itemCount; ++i)
+            PutGroup(layout, slot.shape.items[i], slot.groups->groups[g]);
+    };
+    const int arm = classes.slotCount - 2; // the last slot before the emblem
+    for (int j = 0; j < arm; ++j) {
         const PatternSlot& slot = classes.slots[j];
         for (std::uint32_t m = slot.matching; m != 0;) {
             const int g = std::bit_width(m) - 1;
             m &= ~(std::uint32_t{1} << g);
-            const LineGroup& group = slot.groups->groups[g];
-            const LineCounts rest = left - group.counts.Times(slot.shape.itemCount);
+            const LineCounts rest = left - slot.groups->groups[g].counts.Times(slot.shape.itemCount);
             if (!Holds(classes.reachable[j + 1], rest))
                 continue;
-            for (int i = 0; i < slot.shape.itemCount; ++i)
-                PutGroup(layout, slot.shape.items[i], group);
+            put(slot, g);
             left = rest;
             break;
         }
     }
+    // The last two slots at once: each emblem group leaves the arm slot
+    // counts that only a few groups have. The greatest arm group wins, and
+    // with it the greatest emblem group.
+    const PatternSlot& armSlot = classes.slots[arm];
+    const PatternSlot& emblemSlot = classes.slots[arm + 1];
+    int bestArm = -1;
+    int bestEmblem = -1;
+    for (std::uint32_t m = emblemSlot.matching; m != 0;) {
+        const int g = std::bit_width(m) - 1;
+        m &= ~(std::uint32_t{1} << g);
+        const std::uint32_t arms =
+            armSlot.matching & ArmGroupsAddingUpTo(left - kEmblemGroups.groups[g].counts, armSlot.shape.itemCount == 2);
+        const int greatest = static_cast<int>(std::bit_width(arms)) - 1; // -1 when none
+        if (greatest > bestArm) {
+            bestArm = greatest;
+            bestEmblem = g;
+        }
+    }
+    put(armSlot, bestArm);
+    put(emblemSlot, bestEmblem);
     return layout;
 }
 

@@ -4,7 +4,8 @@
 // layout is a matching group per item (for Zero one group on both weapon and
 // secondary), so the reachable counts are the sums of the items' group
 // counts, built item by item from the emblem backwards; the last visited
-// layout of some counts is then found greedily, the weapon's group first.
+// layout of some counts is then found greedily, the weapon's group first,
+// the last arm slot's and the emblem's together.
 
 #include "layout_classes.h"
 #include "layout_pattern.h"
