@@ -76,16 +76,12 @@ void FillDefenseFactors(std::int32_t monsterDefense, FactorTables& t)
 void FillNeededFactors(const CalculationInputs& in, const LineValues& values, const NeededEntries& needed,
                        FactorTables& t)
 {
-    constexpr int kRow = kMaxTrailingLines + 1;
-    const auto rowOf = [](EntrySet entries, int first) {
-        return entries >> LineCountIndex(first, 0) & ((EntrySet{1} << kRow) - 1);
-    };
     // An ignore-defense entry needs the entries before it in its row, and
     // the row's first entry those of the rows before it.
     int lastTrailing[kMaxFirstLines + 1];
     int lastFirst = -1;
     for (int first = 0; first <= kMaxFirstLines; ++first) {
-        lastTrailing[first] = std::bit_width(rowOf(needed.ignoreDefense, first)) - 1;
+        lastTrailing[first] = std::bit_width(RowOf(needed.ignoreDefense, first)) - 1;
         if (lastTrailing[first] >= 0)
             lastFirst = first;
     }
@@ -101,11 +97,11 @@ void FillNeededFactors(const CalculationInputs& in, const LineValues& values, co
     for (int first = 0; first <= kMaxFirstLines; ++first) {
         for (int trailing = 0; trailing <= lastTrailing[first]; ++trailing)
             FillDefenseFactor(LineCountIndex(first, trailing), in.nMonsterDefense, t);
-        const EntrySet boss = rowOf(needed.boss, first);
+        const EntrySet boss = RowOf(needed.boss, first);
         const int bossEnd = static_cast<int>(std::bit_width(boss));
         for (int trailing = std::countr_zero(boss); trailing < bossEnd; ++trailing)
             FillBossEntry(in, values, first, trailing, t);
-        const EntrySet attack = rowOf(needed.attack, first);
+        const EntrySet attack = RowOf(needed.attack, first);
         const int attackEnd = static_cast<int>(std::bit_width(attack));
         for (int trailing = std::countr_zero(attack); trailing < attackEnd; ++trailing)
             FillAttackEntry(in, first, trailing, t);

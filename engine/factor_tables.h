@@ -70,6 +70,13 @@ struct NeededEntries {
     }
 };
 
+// The entries of a set in one row (one count of first lines), as bits 0 to
+// kMaxTrailingLines.
+constexpr EntrySet RowOf(EntrySet entries, int first)
+{
+    return entries >> LineCountIndex(first, 0) & ((EntrySet{1} << (kMaxTrailingLines + 1)) - 1);
+}
+
 // FillFactorTables for the needed entries, each bit for bit the same. Each
 // row (one count of first lines) is filled from its first needed entry to
 // its last, the ignore-defense figures from the row's start, in loops the
@@ -83,12 +90,9 @@ void FillNeededFactors(const CalculationInputs& inputs, const LineValues& values
 inline void FillFactorsFor(const CalculationInputs& inputs, const LineValues& values, const NeededEntries& needed,
                            FactorTables& tables)
 {
-    constexpr int kRow = kMaxTrailingLines + 1;
     int rows = 0;
-    for (int first = 0; first <= kMaxFirstLines; ++first) {
-        const EntrySet row = ((EntrySet{1} << kRow) - 1) << LineCountIndex(first, 0);
-        rows += ((needed.boss & row) != 0) + ((needed.attack & row) != 0);
-    }
+    for (int first = 0; first <= kMaxFirstLines; ++first)
+        rows += (RowOf(needed.boss, first) != 0) + (RowOf(needed.attack, first) != 0);
     if (rows >= 2 * (kMaxFirstLines + 1) - 1)
         FillFactorTables(inputs, values, tables);
     else
