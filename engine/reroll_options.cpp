@@ -213,9 +213,9 @@ void RerollsWith(const Scoring& s, const CurrentLines& lines, ItemRerolls& rerol
 
     // Shares ranked in reverse visiting order of their latest groups, each
     // inserted behind every share it does not outrank: best first, and equal
-    // scores in that order. Later groups tend to score higher, so most
-    // insertions stop at once.
-    double rankedScores[detail::kMaxGroupCount]; // rankedScores[i]: the score of share order[i]
+    // scores in that order. Ranked by RankValue: one comparison a step.
+    double rankedValues[detail::kMaxGroupCount]; // rankedValues[i]: the RankValue of share order[i]
+    const double currentValue = RankValue(currentScore);
     int order[detail::kMaxGroupCount];
     // Each share's entries and score. Left unset until written: an array of
     // LineCountIndices would be cleared first, by a call in WebAssembly.
@@ -232,14 +232,15 @@ void RerollsWith(const Scoring& s, const CurrentLines& lines, ItemRerolls& rerol
         ignoreOf[share] = static_cast<std::uint8_t>(ignore);
         bossOf[share] = static_cast<std::uint8_t>(boss);
         scores[share] = score;
-        if (Outranks(score, currentScore))
+        const double value = RankValue(score);
+        if (value > currentValue)
             rerolls.nCurrentRank += shares.start[share + 1] - shares.start[share];
         int at = share;
-        for (; at > 0 && Outranks(score, rankedScores[at - 1]); --at) {
-            rankedScores[at] = rankedScores[at - 1];
+        for (; at > 0 && value > rankedValues[at - 1]; --at) {
+            rankedValues[at] = rankedValues[at - 1];
             order[at] = order[at - 1];
         }
-        rankedScores[at] = score;
+        rankedValues[at] = value;
         order[at] = share;
     }
 
@@ -267,7 +268,7 @@ void RerollsWith(const Scoring& s, const CurrentLines& lines, ItemRerolls& rerol
         // Shares of equal rank (they end up adjacent): their groups
         // together, latest first.
         int end = i + 1;
-        while (end < shares.count && ScoresTie(rankedScores[end], rankedScores[i]))
+        while (end < shares.count && rankedValues[end] == rankedValues[i])
             ++end;
         if (end == i + 1) {
             const int share = order[i];
