@@ -1,6 +1,7 @@
 #include "pattern_search.h"
 
 #include "factor_tables.h"
+#include "few_layouts_search.h"
 #include "group_classes.h"
 #include "one_slot_search.h"
 #include "pattern_classes.h"
@@ -49,6 +50,8 @@ std::optional<CalculationResult> FindBestMatchingLayout(const CalculationInputs&
     const detail::PatternSlots slots = detail::SlotsOf(pattern, inputs.nJob);
     if (const int j = detail::OnlyRestrictedSlot(slots); j >= 0)
         return detail::SearchOneRestrictedSlot(inputs, values, slots, j);
+    if (detail::MatchingLayoutCount(slots) <= detail::kFewMatchingLayouts)
+        return detail::SearchFewMatchingLayouts(inputs, values, slots);
     const detail::PatternClasses classes = detail::BuildPatternClasses(slots, inputs.nJob);
     if (classes.Empty())
         return std::nullopt;
