@@ -6,8 +6,8 @@
 
 #include <bit>
 #include <cassert>
-#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace tarvel::detail {
 
@@ -60,7 +60,7 @@ std::optional<CalculationResult> SearchFewMatchingLayouts(const CalculationInput
     // takes it from the NaN, which outranks nothing.
     int bestClass = 0;
     int bestKey = 0;
-    double bestScore = std::nan("");
+    double bestScore = std::numeric_limits<double>::quiet_NaN();
     const int last = slots.slotCount - 1;
     const auto visit = [&](const Part& rest) {
         for (int p = 0; p < partCount[last]; ++p) {

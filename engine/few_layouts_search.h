@@ -11,8 +11,9 @@
 
 namespace tarvel::detail {
 
-// The most matching layouts SearchFewMatchingLayouts visits: beyond this,
-// building the reachable counts slot by slot costs less.
+// The most matching layouts SearchFewMatchingLayouts visits. Measured on
+// patterns of other jobs: at 48 layouts the walk takes 0.9-1.0 of the time
+// of building the reachable counts slot by slot, at 75 1.4 times.
 inline constexpr int kFewMatchingLayouts = 48;
 
 // How many layouts match: the product of the slots' matching group counts.

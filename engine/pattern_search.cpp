@@ -38,7 +38,8 @@ void FillTablesFor(const detail::PatternSlots& slots, const CalculationInputs& i
 } // namespace
 
 // Entries fixed on one slot only leave a subset of FindBestLayout's own
-// classes (one_slot_search.h). Otherwise the reachable line counts are built
+// classes (one_slot_search.h). Few matching layouts are walked one by one
+// (few_layouts_search.h). Otherwise the reachable line counts are built
 // and scored as FindBestLayout scores its classes. Their order is not the
 // walk's, so a tie is settled by the counts' last visited matching layouts,
 // found only then; without a tie only the winner's.
