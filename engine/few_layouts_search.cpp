@@ -47,11 +47,8 @@ std::optional<CalculationResult> SearchFewMatchingLayouts(const CalculationInput
             return std::nullopt;
     }
 
-    NeededEntries needed = groups.byCode[0][slots.slots[0].code].needed;
-    for (int j = 1; j < slots.slotCount; ++j)
-        needed &= groups.byCode[j][slots.slots[j].code].needed;
     FactorTables t;
-    FillFactorsFor(inputs, values, needed, t);
+    FillFactorsFor(inputs, values, NeededBySlots(groups, slots), t);
 
     // Every matching layout in the walk's order, the first slot outermost,
     // scored from its class: a SlotOf is linear in the counts, so a layout's

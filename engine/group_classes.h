@@ -133,6 +133,17 @@ constexpr GroupClassTable BuildGroupClassTable(JobKind job, const LayoutClassTab
     return table;
 }
 
+// The entries read by classes that each slot's matching groups reach, on
+// every slot at once: all that the matching layouts read, and a few more,
+// found without going through them.
+inline NeededEntries NeededBySlots(const GroupClassTable& table, const PatternSlots& slots)
+{
+    NeededEntries needed = table.byCode[0][slots.slots[0].code].needed;
+    for (int j = 1; j < slots.slotCount; ++j)
+        needed &= table.byCode[j][slots.slots[j].code].needed;
+    return needed;
+}
+
 // The group a key puts on slot j.
 constexpr int GroupOfKey(const GroupClassTable& table, int key, int j)
 {

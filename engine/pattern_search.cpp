@@ -22,19 +22,6 @@ bool IsAnyLayout(const LayoutPattern& pattern)
     return true;
 }
 
-// The entries read by classes that each slot's matching groups reach, on
-// every slot at once: all that the reachable counts read, and a few more,
-// found without going through the counts.
-void FillTablesFor(const detail::PatternSlots& slots, const CalculationInputs& inputs, const LineValues& values,
-                   detail::FactorTables& t)
-{
-    const detail::GroupClassTable& groups = detail::GroupClassesFor(inputs.nJob);
-    detail::NeededEntries needed = groups.byCode[0][slots.slots[0].code].needed;
-    for (int j = 1; j < slots.slotCount; ++j)
-        needed &= groups.byCode[j][slots.slots[j].code].needed;
-    detail::FillFactorsFor(inputs, values, needed, t);
-}
-
 } // namespace
 
 // Entries fixed on one slot only leave a subset of FindBestLayout's own
@@ -56,8 +43,9 @@ std::optional<CalculationResult> FindBestMatchingLayout(const CalculationInputs&
     const detail::PatternClasses classes = detail::BuildPatternClasses(slots, inputs.nJob);
     if (classes.Empty())
         return std::nullopt;
+    const detail::GroupClassTable& groups = detail::GroupClassesFor(inputs.nJob);
     detail::FactorTables t;
-    FillTablesFor(slots, inputs, values, t);
+    detail::FillFactorsFor(inputs, values, detail::NeededBySlots(groups, slots), t);
     // Every reachable count, first boss and ignore-defense counts by row and
     // the trailing counts by bit. The first of them is the best until one
     // outranks it, as in FindBestLayout.
@@ -80,7 +68,6 @@ std::optional<CalculationResult> FindBestMatchingLayout(const CalculationInputs&
     const auto countsOfCandidate = [&](int candidate) { return countsOf(candidate / 64, candidate % 64); };
     // A class's last layout is its last matching one when it matches, as it
     // often does; otherwise the greedy look-up finds it.
-    const detail::GroupClassTable& groups = detail::GroupClassesFor(inputs.nJob);
     const auto lastMatching = [&](int candidate) {
         const detail::LineCounts counts = countsOfCandidate(candidate);
         const int key = groups.lastKey[groups.classOfSlot[detail::SlotOf(counts)]];
