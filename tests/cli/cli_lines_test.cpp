@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "--layout 값 \"131/121/332\": 제로의 보조 무기는 무기와 같은 옵션이어야 합니다."}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
-// The inputs of the sweep's example in the README.
+// The inputs of the sweep's example in docs/cli.md.
 const std::vector<std::string> kTyped = {"--boss-damage", "200", "--attack", "50", "--ignore-defense", "85"};
 
 std::vector<std::string> Typed(std::vector<std::string> more)
