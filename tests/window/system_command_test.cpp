@@ -1,5 +1,6 @@
 #include "system_command.h"
 
+#include "dialog_template.h"
 #include "string_table.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,22 @@ TEST(SystemMenuEntries, EachHasALetterOfItsOwn)
         EXPECT_TRUE(taken.insert(letter).second) << text;
     }
     EXPECT_TRUE(taken.contains('A')); // the about entry keeps its own
+}
+
+// The strip's buttons open what the menu's entries open, by the same letters.
+TEST(SystemMenuEntries, StripButtonsShareTheirLetters)
+{
+    std::set<char> menu;
+    for (const tarvel::SystemMenuEntry& entry : tarvel::kSystemMenuEntries) {
+        if (entry.command != tarvel::IDM_ABOUTBOX)
+            menu.insert(MnemonicOf(tarvel::LoadStringText(entry.textId)));
+    }
+    const tarvel::ControlStrip* strip = tarvel::FindDialogTemplate(tarvel::IDD_TARVEL_DIALOG)->strip;
+    ASSERT_NE(strip, nullptr);
+    std::set<char> buttons;
+    for (const tarvel::ControlTemplate& control : strip->controls)
+        buttons.insert(MnemonicOf(control.text));
+    EXPECT_EQ(buttons, menu);
 }
 
 } // namespace
