@@ -40,6 +40,10 @@ inline constexpr int IDC_SECONDARY_LINE_3 = 1021;
 inline constexpr int IDC_EMBLEM_LINE_1 = 1022;
 inline constexpr int IDC_EMBLEM_LINE_2 = 1023;
 inline constexpr int IDC_EMBLEM_LINE_3 = 1024;
+// The buttons of the strip under the main window: the comparison and sweep
+// windows, whose entries the menu has too.
+inline constexpr int IDC_COMPARE = 1025;
+inline constexpr int IDC_SWEEP = 1026;
 
 // Controls of the comparison window. The player's lines, by item and
 // position (entry 3 * item + position of a layout, from 1101).
@@ -86,7 +90,7 @@ inline constexpr int IDC_SWEEP_TABLE = 1201;
 
 // Strings.
 inline constexpr int IDS_ABOUTBOX = 101;
-// Menu entries beside the about entry: "잠재능력 비교(&C)...", "방어율별 최적 배치(&D)...".
+// Menu entries beside the about entry: "잠재능력 비교(&P)...", "방어율별 최적 배치(&D)...".
 inline constexpr int IDS_COMPAREBOX = 105;
 inline constexpr int IDS_SWEEPBOX = 107;
 inline constexpr int AFX_IDS_APP_TITLE = 57344;

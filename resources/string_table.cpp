@@ -1,5 +1,6 @@
 #include "string_table.h"
 
+#include "command_texts.h"
 #include "resource_ids.h"
 
 namespace tarvel {
@@ -14,8 +15,8 @@ struct StringEntry {
 // %1 and %2 in the range messages stand for the range's minimum and maximum.
 constexpr StringEntry kStringTable[] = {
     {IDS_ABOUTBOX, "타르벨 정보(&A)..."},
-    {IDS_COMPAREBOX, "잠재능력 비교(&C)..."},
-    {IDS_SWEEPBOX, "방어율별 최적 배치(&D)..."},
+    {IDS_COMPAREBOX, kCompareBoxText},
+    {IDS_SWEEPBOX, kSweepBoxText},
     {AFX_IDS_APP_TITLE, "타르벨"},
     {AFX_IDP_FAILED_TO_LAUNCH_HELP, "도움말을 시작하지 못했습니다."},
     {IDP_PARSE_INT, "정수를 입력하십시오."},

@@ -3,29 +3,7 @@
 #include "page_dialog.h"
 #include "window_text.h"
 
-#include <string>
-
 namespace tarvel::web {
-
-namespace {
-
-// A page has no menu mnemonics: "(&C)" goes, and a lone "&" marks nothing.
-std::u16string WithoutMnemonic(std::u16string text)
-{
-    if (const std::size_t open = text.find(u"(&"); open != std::u16string::npos) {
-        if (const std::size_t close = text.find(u')', open); close != std::u16string::npos)
-            text.erase(open, close - open + 1);
-    }
-    std::u16string shown;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i; // "&&" shows one "&", "&x" shows "x"
-        shown += text[i];
-    }
-    return shown;
-}
-
-} // namespace
 
 void AddMenuAction(const PageDialog& dialog, int commandId, int stringId)
 {

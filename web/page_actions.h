@@ -7,7 +7,7 @@ namespace tarvel::web {
 class PageDialog;
 
 // A button after the dialog's element, outside its frame, captioned with the
-// menu entry's string without its mnemonic ("잠재능력 비교(&C)..." shows
+// menu entry's string without its mnemonic ("잠재능력 비교(&P)..." shows
 // "잠재능력 비교..."); a click is the dialog's command `commandId`, as a
 // click on one of its controls is.
 void AddMenuAction(const PageDialog& dialog, int commandId, int stringId);

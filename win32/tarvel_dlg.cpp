@@ -73,6 +73,12 @@ BOOL CTarvelDlg::OnCommand(int id, int code)
         case IDC_CALCULATE:
             OnBnClickedCalculate();
             return TRUE;
+        case IDC_COMPARE:
+            OnCompare();
+            return TRUE;
+        case IDC_SWEEP:
+            OnSweepBox();
+            return TRUE;
         case IDC_JOB_ZERO:
             OnBnClickedJobZero();
             return TRUE;

@@ -37,7 +37,7 @@ using namespace tarvel;
 
 namespace {
 
-const QString kCompareEntry = QStringLiteral("잠재능력 비교(&C)...");
+const QString kCompareEntry = QStringLiteral("잠재능력 비교(&P)...");
 const QString kSameAsBest = QStringLiteral("최적 배치가 지금보다 대미지가 0.000% 높습니다");
 
 // Bound on waits for what the event loop will deliver, milliseconds.

@@ -38,7 +38,7 @@ namespace {
 
 const QString kCaption = QStringLiteral("방어율별 최적 배치");
 const QString kTableLabel = QStringLiteral("방어율 0~1000%의 구간마다 최적 배치와 대미지 상승률 :");
-const QStringList kMenuEntries{QStringLiteral("타르벨 정보(&A)..."), QStringLiteral("잠재능력 비교(&C)..."),
+const QStringList kMenuEntries{QStringLiteral("타르벨 정보(&A)..."), QStringLiteral("잠재능력 비교(&P)..."),
                                QStringLiteral("방어율별 최적 배치(&D)...")};
 
 // Bound on waits for what the event loop will deliver, milliseconds; only a

@@ -59,7 +59,7 @@ private slots:
     void templateControlsInOrder();
     void textsFitTheirControls();
     void windowIsFixedSize();
-    void tabCyclesTheSixTabStops();
+    void tabCyclesTheTabStops();
     void listsAndRadiosAreNotReachedByTab();
     void controlsAreNamedForScreenReaders_data();
     void controlsAreNamedForScreenReaders();
@@ -224,13 +224,15 @@ void TarvelDlgTest::templateControlsInOrder()
         {"QLabel", 1020, nullptr}, {"QLabel", 1021, nullptr}, {"QLabel", 1022, nullptr},
         {"QLabel", 1023, nullptr}, {"QLabel", 1024, nullptr},
         {"QLabel", -1, "무기류 잠재능력의 수치를 제외한 능력치를 입력해주세요."},
+        // The strip under the template's area.
+        {"QPushButton", 1025, "잠재능력 비교(&P)..."}, {"QPushButton", 1026, "방어율별 최적 배치(&D)..."},
     };
     QList<QWidget*> controls;
     for (QObject* child : m_dialog->children()) {
         if (child->isWidgetType() && child->property("controlId").isValid())
             controls << static_cast<QWidget*>(child);
     }
-    QCOMPARE(controls.size(), 37);
+    QCOMPARE(controls.size(), 37 + 2);
     for (int i = 0; i < controls.size(); ++i) {
         QWidget* control = controls[i];
         QCOMPARE(control->metaObject()->className(), expected[i].kind);
@@ -288,20 +290,29 @@ void TarvelDlgTest::windowIsFixedSize()
     const double unitX = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0 / 4.0;
     const double unitY = metrics.height() / 8.0;
     QVERIFY(std::abs(m_dialog->width() - 345 * unitX) <= 0.5);
-    QVERIFY(std::abs(m_dialog->height() - 229 * unitY) <= 0.5);
+    // The strip adds 21 units under the template's 229, and its buttons sit
+    // there, below every control of the template.
+    QVERIFY(std::abs(m_dialog->height() - (229 + 21) * unitY) <= 0.5);
     const QRect calculate = Control(IDC_CALCULATE)->geometry();
     QVERIFY(std::abs(calculate.x() - 175 * unitX) <= 0.5);
     QVERIFY(std::abs(calculate.y() - 43 * unitY) <= 0.5);
+    for (const int id : {IDC_COMPARE, IDC_SWEEP}) {
+        const QRect button = Control(id)->geometry();
+        QVERIFY(std::abs(button.y() - 229 * unitY) <= 0.5);
+        QVERIFY(button.bottom() < m_dialog->height());
+    }
+    QVERIFY(std::abs(Control(IDC_SWEEP)->geometry().right() + 1 - 328 * unitX) <= 0.5);
 }
 
-void TarvelDlgTest::tabCyclesTheSixTabStops()
+// The template's six, then the strip's two buttons.
+void TarvelDlgTest::tabCyclesTheTabStops()
 {
-    const QList<int> forward{1007, 1008, 1009, 1010, 1011, 1006, 1007};
+    const QList<int> forward{1007, 1008, 1009, 1010, 1011, 1025, 1026, 1006, 1007};
     for (int id : forward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Control(id));
     }
-    const QList<int> backward{1006, 1011, 1010, 1009, 1008, 1007, 1006};
+    const QList<int> backward{1006, 1026, 1025, 1011, 1010, 1009, 1008, 1007, 1006};
     for (int id : backward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), Control(id));
@@ -312,10 +323,11 @@ void TarvelDlgTest::listsAndRadiosAreNotReachedByTab()
 {
     for (int id : {IDC_IED_FIRST_COMBO, IDC_BOSS_FIRST_COMBO, IDC_BOSS_TRAILING_COMBO, IDC_JOB_ZERO, IDC_JOB_OTHER})
         QVERIFY(!(Control(id)->focusPolicy() & Qt::TabFocus));
-    // Leaving a clicked radio button by Tab lands on a tab stop again.
+    // Leaving a clicked radio button by Tab lands on a tab stop again, the
+    // next one in creation order: the strip's first button.
     ClickRadio(IDC_JOB_ZERO);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Control(IDC_BOSS_DAMAGE_EDIT));
+    QCOMPARE(QApplication::focusWidget(), Control(IDC_COMPARE));
 }
 
 // Each typed text must calculate exactly as its plain number does; the
@@ -688,6 +700,9 @@ void TarvelDlgTest::controlsAreNamedForScreenReaders_data()
     QTest::newRow("button 1010") << int(IDC_CALCULATE) << QStringLiteral("계산하기") << none;
     QTest::newRow("result 1012") << int(IDC_RESULT_GAIN) << QStringLiteral("대미지 상승률 : 0.000%") << none;
     QTest::newRow("line 1024") << int(IDC_EMBLEM_LINE_3) << QStringLiteral("엠블 후미 옵션 2") << none;
+    // Named as the page names them; the mnemonic is the shortcut.
+    QTest::newRow("strip button 1025") << int(IDC_COMPARE) << QStringLiteral("잠재능력 비교...") << none;
+    QTest::newRow("strip button 1026") << int(IDC_SWEEP) << QStringLiteral("방어율별 최적 배치...") << none;
 }
 
 // What a screen reader speaks for each control, read through the

@@ -337,7 +337,10 @@ def test_about_box(page, close):
     control(page, ABOUT).click()
     box = about_box(page)
     assert box.find_element(By.CSS_SELECTOR, "h2").text == "타르벨 정보"
-    assert len(box.find_elements(By.CSS_SELECTOR, "[data-control-id]")) == 4
+    assert len(box.find_elements(By.CSS_SELECTOR, "[data-control-id]")) == 5
+    # The build's version, as the desktop windows show it.
+    texts = [item.text for item in box.find_elements(By.CSS_SELECTOR, "[data-control-id]")]
+    assert "버전 1.0.0.1" in texts
     assert focused_id(page) == 1  # "확인"
     ok = box.find_element(By.CSS_SELECTOR, '[data-control-id="1"]')
     assert ok.text == "확인"

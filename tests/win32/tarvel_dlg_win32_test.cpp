@@ -6,6 +6,9 @@
 #include "modal_watcher.h"
 #include "resource_ids.h"
 #include "system_command.h"
+#include "tarvel_identity.h"
+#include "wide_text.h"
+#include "window_text.h"
 
 #include <gtest/gtest.h>
 
@@ -99,14 +102,15 @@ TEST_F(Win32DialogTest, ListsHoldTheirEntriesUnsorted)
     }
 }
 
-// The tab stops after field 1006, back round to it.
-const int kTabCycle[] = {IDC_ATTACK_EDIT, IDC_IGNORE_DEFENSE_EDIT, IDC_MONSTER_DEFENSE_EDIT,
-                         IDC_CALCULATE,   IDC_ABOUT,               IDC_BOSS_DAMAGE_EDIT};
+// The tab stops after field 1006, the strip's buttons after the template's,
+// back round to it.
+const int kTabCycle[] = {IDC_ATTACK_EDIT, IDC_IGNORE_DEFENSE_EDIT, IDC_MONSTER_DEFENSE_EDIT, IDC_CALCULATE,
+                         IDC_ABOUT,       IDC_COMPARE,             IDC_SWEEP,                IDC_BOSS_DAMAGE_EDIT};
 
 class Win32TabOrderTest : public Win32DialogTest, public testing::WithParamInterface<std::vector<int>> {};
 
 // Checking a radio button, at start or by a click, gives it no tab stop.
-TEST_P(Win32TabOrderTest, TabVisitsTheSixTabStopsInOrder)
+TEST_P(Win32TabOrderTest, TabVisitsTheTabStopsInOrder)
 {
     for (const int id : GetParam())
         dialog.Click(id);
@@ -117,12 +121,12 @@ TEST_P(Win32TabOrderTest, TabVisitsTheSixTabStopsInOrder)
         from = id;
     }
     // Backwards from the first field lands on the last tab stop.
-    EXPECT_EQ(GetDlgCtrlID(GetNextDlgTabItem(dialog.Window(), dialog.Item(IDC_BOSS_DAMAGE_EDIT), TRUE)), IDC_ABOUT);
+    EXPECT_EQ(GetDlgCtrlID(GetNextDlgTabItem(dialog.Window(), dialog.Item(IDC_BOSS_DAMAGE_EDIT), TRUE)), IDC_SWEEP);
 }
 
 // The dialog manager's own walk, which the labels put before the fields
 // must not enter.
-TEST_P(Win32TabOrderTest, NextTabItemRunsThroughTheSixTabStops)
+TEST_P(Win32TabOrderTest, NextTabItemRunsThroughTheTabStops)
 {
     for (const int id : GetParam())
         dialog.Click(id);
@@ -213,7 +217,7 @@ TEST_F(Win32DialogTest, SystemMenuEndsWithTheProgramsEntries)
 {
     const std::pair<UINT, std::wstring> entries[] = {
         {IDM_ABOUTBOX, L"타르벨 정보(&A)..."},
-        {IDM_COMPAREBOX, L"잠재능력 비교(&C)..."},
+        {IDM_COMPAREBOX, L"잠재능력 비교(&P)..."},
         {IDM_SWEEPBOX, L"방어율별 최적 배치(&D)..."},
     };
     const HMENU menu = GetSystemMenu(dialog.Window(), FALSE);
@@ -413,7 +417,9 @@ TEST_F(Win32DialogTest, HundredThousandPastedDigitsGiveTheRangeMessage)
 void ExpectAboutBox(const SeenWindow& about)
 {
     EXPECT_EQ(about.caption, L"타르벨 정보");
-    EXPECT_EQ(about.texts, (Texts{L"타르벨, 타르벨 개발팀", L"Copyright (C) 2026 타르벨 개발팀"}));
+    // The version is the build's, the one the version record carries.
+    EXPECT_EQ(about.texts, (Texts{L"타르벨, 타르벨 개발팀", L"Copyright (C) 2026 타르벨 개발팀",
+                                  L"버전 " + tarvel::win32::Wide(tarvel::Utf16Text(tarvel::kVersionText))}));
     EXPECT_EQ(about.okButton, L"확인");
     EXPECT_TRUE(about.ownerWasDisabled);
     // Centred over the main window.
