@@ -25,19 +25,6 @@ struct LineCounts {
         return {firstBoss + o.firstBoss, firstIgnore + o.firstIgnore, trailingBoss + o.trailingBoss,
                 trailingIgnore + o.trailingIgnore};
     }
-    constexpr LineCounts operator-(const LineCounts& o) const
-    {
-        return {firstBoss - o.firstBoss, firstIgnore - o.firstIgnore, trailingBoss - o.trailingBoss,
-                trailingIgnore - o.trailingIgnore};
-    }
-    constexpr LineCounts Times(int copies) const
-    {
-        return {firstBoss * copies, firstIgnore * copies, trailingBoss * copies, trailingIgnore * copies};
-    }
-    constexpr bool AnyNegative() const
-    {
-        return firstBoss < 0 || firstIgnore < 0 || trailingBoss < 0 || trailingIgnore < 0;
-    }
 };
 
 struct LineGroup {
