@@ -6,6 +6,7 @@
 #include "score_rank.h"
 
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <span>
 
@@ -32,12 +33,46 @@ bool GroupMatches(const LayoutPattern& pattern, ItemKind item, const detail::Lin
     return true;
 }
 
-// The item's groups that match the pattern's entries, in visiting order.
+// Where a group's lines move a layout's figures in the factor tables: the
+// indices of a layout are the sums of its items' groups' indices.
+detail::LineCountIndices IndicesOfGroup(const detail::LineGroup& group)
+{
+    detail::LineCountIndices c;
+    for (int position = 0; position < kLinesPerItem; ++position) {
+        const std::uint8_t line = position == 0 ? detail::LineCountIndex(1, 0) : detail::LineCountIndex(0, 1);
+        switch (group.kinds[position]) {
+        case PotentialLineKind::BossDamage:
+            c.boss += line;
+            break;
+        case PotentialLineKind::AttackPercent:
+            c.attack += line;
+            break;
+        case PotentialLineKind::IgnoreDefense:
+            c.ignoreDefense += line;
+            break;
+        }
+    }
+    return c;
+}
+
+detail::LineCountIndices operator+(const detail::LineCountIndices& a, const detail::LineCountIndices& b)
+{
+    return {static_cast<std::uint8_t>(a.ignoreDefense + b.ignoreDefense), static_cast<std::uint8_t>(a.boss + b.boss),
+            static_cast<std::uint8_t>(a.attack + b.attack)};
+}
+
+// A group that matches the pattern's entries on its item.
+struct MatchingGroup {
+    const detail::LineGroup* group = nullptr;
+    detail::LineCountIndices indices;
+};
+
+// The item's matching groups, in visiting order.
 struct MatchingGroups {
-    std::array<const detail::LineGroup*, detail::kMaxGroupCount> groups{};
+    std::array<MatchingGroup, detail::kMaxGroupCount> groups{};
     int count = 0;
 
-    std::span<const detail::LineGroup* const> All() const { return {groups.data(), static_cast<std::size_t>(count)}; }
+    std::span<const MatchingGroup> All() const { return {groups.data(), static_cast<std::size_t>(count)}; }
 };
 
 MatchingGroups MatchingGroupsOf(const LayoutPattern& pattern, ItemKind item)
@@ -46,7 +81,7 @@ MatchingGroups MatchingGroupsOf(const LayoutPattern& pattern, ItemKind item)
     const detail::LineGroupTable& table = detail::GroupsOf(item);
     for (int g = 0; g < table.count; ++g) {
         if (GroupMatches(pattern, item, table.groups[g]))
-            matching.groups[matching.count++] = &table.groups[g];
+            matching.groups[matching.count++] = {&table.groups[g], IndicesOfGroup(table.groups[g])};
     }
     return matching;
 }
@@ -56,7 +91,7 @@ MatchingGroups MatchingGroupsOf(const LayoutPattern& pattern, ItemKind item)
 // A legal layout is a legal group on each item, and the walk visits them in
 // the order of (weapon group, secondary group, emblem group), so the loops
 // below visit the matching layouts in the walk's order. Each is scored from
-// its line counts, as FindBestLayout scores its classes; a layout whose score
+// the factor tables, as FindBestLayout scores its classes; a layout whose score
 // ranks at least as high as the best so far takes over, so ties go to the
 // layout visited last.
 std::optional<CalculationResult> FindBestMatchingLayout(const CalculationInputs& inputs, const LineValues& values,
@@ -75,20 +110,20 @@ std::optional<CalculationResult> FindBestMatchingLayout(const CalculationInputs&
     double bestScore = std::numeric_limits<double>::quiet_NaN();
     const detail::LineGroup* best[kItemCount]{};
     detail::LineCountIndices bestIndices;
-    for (const detail::LineGroup* w : weapon.All()) {
-        for (const detail::LineGroup* s : secondary.All()) {
-            if (zero && s->kinds != w->kinds)
+    for (const MatchingGroup& w : weapon.All()) {
+        for (const MatchingGroup& s : secondary.All()) {
+            if (zero && s.group->kinds != w.group->kinds)
                 continue; // Zero's secondary copies the weapon
-            const detail::LineCounts arms = w->counts + s->counts;
-            for (const detail::LineGroup* e : emblem.All()) {
-                const detail::LineCountIndices c = detail::IndicesOf(arms + e->counts);
+            const detail::LineCountIndices arms = w.indices + s.indices;
+            for (const MatchingGroup& e : emblem.All()) {
+                const detail::LineCountIndices c = arms + e.indices;
                 const double score = detail::ScoreOfClass(t, c);
                 if (Outranks(bestScore, score))
                     continue;
                 bestScore = score;
-                best[0] = w;
-                best[1] = s;
-                best[2] = e;
+                best[0] = w.group;
+                best[1] = s.group;
+                best[2] = e.group;
                 bestIndices = c;
             }
         }
