@@ -76,17 +76,25 @@ Timing MicrosecondsPerCall(int calls, Call&& call)
     return MedianAndFastest(std::move(rounds));
 }
 
-// The median over the rounds of `slow`'s time over `fast`'s, timed in
-// alternate rounds.
+// Two pieces of work timed in alternate rounds, and the median over the
+// rounds of the slow one's time over the fast one's.
+struct Comparison {
+    Timing fast;
+    Timing slow;
+    double medianRatio = 0.0;
+};
+
 template <class Fast, class Slow>
-double MedianRatio(int fastCalls, Fast&& fast, int slowCalls, Slow&& slow)
+Comparison CompareInAlternateRounds(int fastCalls, Fast&& fast, int slowCalls, Slow&& slow)
 {
-    std::vector<double> ratios;
+    std::vector<double> fastRounds, slowRounds, ratios;
     for (int round = 0; round < kRounds; ++round) {
-        const double fastRound = RoundMicroseconds(fastCalls, fast);
-        ratios.push_back(RoundMicroseconds(slowCalls, slow) / fastRound);
+        fastRounds.push_back(RoundMicroseconds(fastCalls, fast));
+        slowRounds.push_back(RoundMicroseconds(slowCalls, slow));
+        ratios.push_back(slowRounds.back() / fastRounds.back());
     }
-    return MedianAndFastest(std::move(ratios)).median;
+    return {MedianAndFastest(std::move(fastRounds)), MedianAndFastest(std::move(slowRounds)),
+            MedianAndFastest(std::move(ratios)).median};
 }
 
 volatile std::int32_t sink = 0;
@@ -141,8 +149,9 @@ int main()
     PrintTime("sweep of 1,001 defenses", MicrosecondsPerCall(10, SweepCall()), 5000.0);
     PrintTime("sweep of 1,001 defenses with the pattern \?\?\?/\?\?\?/\?2\?", MicrosecondsPerCall(10, PatternedSweepCall()),
               5000.0);
-    const double ratio = MedianRatio(5000, SearchCall(search), 100, SearchCall(walk));
-    std::printf("FindBestLayout against the nine-loop walk: %.1fx faster; goal at least 50x: %s\n", ratio,
-                ratio >= 50.0 ? "met" : "MISSED");
+    const Comparison c = CompareInAlternateRounds(5000, SearchCall(search), 100, SearchCall(walk));
+    std::printf("FindBestLayout against the nine-loop walk: %.1fx faster (%.3f us against %.2f us); goal at least 50x: "
+                "%s\n",
+                c.medianRatio, c.fast.median, c.slow.median, c.medianRatio >= 50.0 ? "met" : "MISSED");
     return 0;
 }
