@@ -6,10 +6,12 @@
 // calls InitDialogControls when the window exists and routes the lists'
 // selection changes to OnListSelected.
 
+#include "calculator_dialog.h"
 #include "dialog_window.h"
 #include "layout_search.h"
 #include "potential_layout.h"
 #include "resource_ids.h"
+#include "stats_without_lines.h"
 
 namespace tarvel {
 
@@ -34,6 +36,13 @@ public:
     // The player's lines as the lists show them.
     const PotentialLayout& CurrentLayout() const { return m_aCurrent; }
     const CalculationInputs& Inputs() const { return m_inputs; }
+    const LineValues& Values() const { return m_values; }
+
+    // The game-stats window was accepted with these stats without the lines:
+    // the main window takes them and calculates, and the results follow its
+    // new calculation while the player's lines stay. When the main window
+    // refuses to calculate (its message shown), the results stay as they are.
+    void EnterGameStats(CalculatorDialog& main, const StatTotals& base);
 
 protected:
     virtual DialogWindow& Window() = 0;
