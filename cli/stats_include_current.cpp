@@ -1,6 +1,5 @@
 #include "stats_include_current.h"
 
-#include "field_text.h"
 #include "number_text.h"
 #include "option_table.h"
 #include "resource_ids.h"
@@ -44,8 +43,8 @@ ArgumentFault OutOfRange(const std::vector<OptionUse>& uses, std::string_view na
     const ValueOption& row = *FindValueOption(name);
     const std::string range = FormatRangeMessage(LoadStringText(rangeMessageId), WriteWholeNumber(row.nMin),
                                                  WriteWholeNumber(row.nMax));
-    // A stat left at its default is refused at the end of the command line.
-    return {ArgumentOf(uses, name).value_or(uses.size()),
+    // Judged only when no argument was refused, so its place decides nothing.
+    return {ArgumentOf(uses, name).value_or(0),
             std::string(name) + " 값 \"" + TypedText(uses, name, shownText) + "\": --current의 잠재능력을 빼면 " +
                 derivedText + "입니다. " + range};
 }

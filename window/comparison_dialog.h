@@ -4,7 +4,8 @@
 // lines as the nine lists show them. Every change of a list rewrites the
 // results. A front-end derives its dialog from it, hands it its window,
 // calls InitDialogControls when the window exists and routes the lists'
-// selection changes to OnListSelected.
+// selection changes to OnListSelected; its button "게임 능력치로 채우기..."
+// opens the game-stats window and hands what it accepts to EnterGameStats.
 
 #include "calculator_dialog.h"
 #include "dialog_window.h"
