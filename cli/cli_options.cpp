@@ -4,6 +4,7 @@
 #include "help_text.h"
 #include "option_checks.h"
 #include "option_table.h"
+#include "stats_include_current.h"
 
 #include <string_view>
 
@@ -99,9 +100,17 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
     const SplitCommandLine split = SplitArguments(arguments);
     CliOptions options;
-    if (const std::optional<ArgumentFault> fault = StoreValues(options, split.uses, split.fault))
+    std::optional<ArgumentFault> fault = StoreValues(options, split.uses, split.fault);
+    const FlagOption* leave = ApplyFlags(options, split.uses);
+    if (std::optional<ArgumentFault> missing = CheckCurrentGiven(options, split.uses))
+        KeepEarliest(fault, std::move(*missing));
+    // The stats without the lines depend on several arguments: they are
+    // judged only once each of those has been accepted.
+    if (!fault)
+        fault = TakeOutCurrentLines(options, split.uses);
+    if (fault)
         return UsageError(fault->message);
-    if (const FlagOption* leave = ApplyFlags(options, split.uses))
+    if (leave != nullptr)
         return CliExit{0, leave->action == FlagAction::PrintHelp ? HelpText() : VersionText(), {}};
     return options;
 }

@@ -20,6 +20,10 @@ struct CliOptions {
     LineValues values;
     bool bJson = false;
     bool bTies = false;
+    // --boss-damage, --attack and --ignore-defense were typed as the game
+    // shows them, the lines of --current included; once read, `inputs`
+    // holds them without those lines (--stats-include-current).
+    bool bStatsIncludeCurrent = false;
     std::optional<PotentialLayout> evaluatedLayout;
     // The search only among layouts that match (--keep).
     std::optional<LayoutPattern> keptPattern;

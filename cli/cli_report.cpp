@@ -8,6 +8,9 @@ namespace tarvel::cli {
 CliReport BuildReport(const CliOptions& options)
 {
     CliReport report;
+    if (options.bStatsIncludeCurrent)
+        report.base = StatTotals{options.inputs.nBossDamage, options.inputs.nAttackPercent,
+                                 options.inputs.dIgnoreDefense};
     const LayoutPattern pattern = options.keptPattern.value_or(kAnyLayout);
     // The options' checks let only patterns through that a legal layout matches.
     report.result = *FindBestMatchingLayout(options.inputs, options.values, pattern);

@@ -7,6 +7,7 @@
 #include "layout_search.h"
 #include "reroll_options.h"
 #include "potential_layout.h"
+#include "stats_without_lines.h"
 
 #include <optional>
 #include <vector>
@@ -21,6 +22,9 @@ struct EvaluatedLayout {
 };
 
 struct CliReport {
+    // The typed stats without the player's lines (--stats-include-current),
+    // which everything below was calculated from.
+    std::optional<StatTotals> base;
     CalculationResult result;
     double dBaselineScore = 0.0;
     double dBestScore = 0.0;

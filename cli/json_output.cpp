@@ -155,6 +155,13 @@ std::string FormatJsonReport(const CliReport& report)
         {"baseline_score", report.dBaselineScore},
         {"best_score", report.dBestScore},
     };
+    if (report.base) {
+        document["base"] = {
+            {"boss_damage", report.base->nBossDamage},
+            {"attack_percent", report.base->nAttackPercent},
+            {"ignore_defense", report.base->dIgnoreDefense},
+        };
+    }
     if (!report.ties.empty()) {
         Json ties = Json::array();
         for (const PotentialLayout& layout : report.ties)

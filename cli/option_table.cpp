@@ -53,6 +53,10 @@ constexpr FlagOption kFlagOptions[] = {
      FlagAction::Set, &CliOptions::bJson},
     {"--ties", nullptr, "최고 점수에 정확히 도달한 배치를 모두 방문 순서대로 함께 출력합니다", FlagAction::Set,
      &CliOptions::bTies},
+    {"--stats-include-current", nullptr,
+     "--boss-damage, --attack, --ignore-defense를 게임에 보이는 대로, 곧 --current의 잠재능력까지 더한 값으로 "
+     "읽고, 그 잠재능력을 뺀 능력치로 계산합니다. --current가 필요합니다",
+     FlagAction::Set, &CliOptions::bStatsIncludeCurrent},
 };
 
 } // namespace

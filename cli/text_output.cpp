@@ -131,7 +131,16 @@ void AppendComparison(std::string& out, const CurrentLinesComparison& c)
 
 std::string FormatTextReport(const CliReport& report, const LineValues& values)
 {
-    std::string out = "최적 배치 " + FormatLayout(report.result.aBestLayout) + "\n";
+    std::string out;
+    if (report.base) {
+        // What the rest was calculated from, first.
+        out += "잠재능력을 뺀 능력치\n";
+        AppendIndented(out, FormatPrintf(kEvaluatedBossFormat, {report.base->nBossDamage}));
+        AppendIndented(out, FormatPrintf(kEvaluatedAttackFormat, {report.base->nAttackPercent}));
+        AppendIndented(out, FormatPrintf(kEvaluatedIgnoreDefenseFormat, {report.base->dIgnoreDefense}));
+        out += '\n';
+    }
+    out += "최적 배치 " + FormatLayout(report.result.aBestLayout) + "\n";
     ResultTexts texts = FormatResultTexts(report.result);
     texts[kGainTextIndex] = ReadableGainText(texts[kGainTextIndex], report.result.dDamageGain);
     for (const std::string& text : texts)

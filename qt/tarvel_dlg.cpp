@@ -117,7 +117,7 @@ void CTarvelDlg::OnCompare()
 {
     if (!RunCalculateCommand())
         return;
-    CCompareDlg dlgCompare(LastInputs(), LastValues(), m_aLayout, this);
+    CCompareDlg dlgCompare(LastInputs(), LastValues(), m_aLayout, this, this);
     dlgCompare.exec();
 }
 

@@ -73,6 +73,8 @@ constexpr ControlTemplate kControls[] = {
     {K::Label, IDC_REROLL_RANK_3, "IDC_REROLL_RANK_3", "", 70, 156, 70, 8, N},
     {K::Label, IDC_REROLL_BEST_3, "IDC_REROLL_BEST_3", "", 142, 156, 185, 8, N},
     {K::Label, IDC_REROLL_BETTER_3, "IDC_REROLL_BETTER_3", "", 329, 156, 68, 8, N},
+    {K::PushButton, IDC_FILL_FROM_GAME, "IDC_FILL_FROM_GAME", "게임 능력치로 채우기...", 7, 178, 90, 14,
+     kGroupStart | kTabStop},
     {K::PushButton, IDOK, "IDOK", "확인", 353, 178, 50, 14, kDefaultButton | kGroupStart | kTabStop},
 };
 

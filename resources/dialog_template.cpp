@@ -7,7 +7,8 @@ namespace tarvel {
 const DialogTemplate* FindDialogTemplate(int id)
 {
     for (const DialogTemplate* dialog :
-         {&kMainWindowTemplate, &kAboutBoxTemplate, &kCompareDialogTemplate, &kSweepBoxTemplate}) {
+         {&kMainWindowTemplate, &kAboutBoxTemplate, &kCompareDialogTemplate, &kSweepBoxTemplate,
+          &kGameStatsBoxTemplate}) {
         if (dialog->id == id)
             return dialog;
     }

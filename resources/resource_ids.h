@@ -10,6 +10,9 @@ inline constexpr int IDD_TARVEL_DIALOG = 102;
 inline constexpr int IDD_COMPARE_DIALOG = 104;
 // The best layout by monster defense ("방어율별 최적 배치"); controls 1201-1299.
 inline constexpr int IDD_SWEEP_DIALOG = 106;
+// The stats as the game shows them, the player's lines included ("게임 능력치로
+// 채우기"), opened from the comparison window; controls 1301-1399.
+inline constexpr int IDD_GAME_STATS_DIALOG = 108;
 
 // Icon.
 inline constexpr int IDR_MAINFRAME = 128;
@@ -79,13 +82,23 @@ inline constexpr int IDC_REROLL_BEST_3 = 1153;
 inline constexpr int IDC_REROLL_BETTER_1 = 1161;
 inline constexpr int IDC_REROLL_BETTER_2 = 1162;
 inline constexpr int IDC_REROLL_BETTER_3 = 1163;
+// Opens the game-stats window: "게임 능력치로 채우기...".
+inline constexpr int IDC_FILL_FROM_GAME = 1171;
 // Controls of the sweep window.
 inline constexpr int IDC_SWEEP_TABLE = 1201;
+// Controls of the game-stats window: the three stats as the game shows them.
+inline constexpr int IDC_GAME_BOSS_DAMAGE_EDIT = 1301;
+inline constexpr int IDC_GAME_ATTACK_EDIT = 1302;
+inline constexpr int IDC_GAME_IGNORE_DEFENSE_EDIT = 1303;
 
 // The accept command and the about box's button "확인". A macro, as Windows'
 // own headers define it, with the same value: either may come first.
 #ifndef IDOK
 #define IDOK 1
+#endif
+// The cancel command and a dialog's button "취소", likewise.
+#ifndef IDCANCEL
+#define IDCANCEL 2
 #endif
 
 // Strings.

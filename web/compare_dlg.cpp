@@ -1,13 +1,17 @@
 #include "compare_dlg.h"
 
+#include "game_stats_dlg.h"
 #include "page_functions.h"
+
+#include <memory>
 
 using namespace tarvel;
 using namespace tarvel::web;
 
 CCompareDlg::CCompareDlg(const CalculationInputs& inputs, const LineValues& values, const PotentialLayout& best,
-                         std::function<void(const PotentialLayout&)> onLinesChanged)
-    : PageDialog(IDD, "compare"), ComparisonDialog(inputs, values, best), m_onLinesChanged(std::move(onLinesChanged))
+                         CalculatorDialog& main, std::function<void(const PotentialLayout&)> onLinesChanged)
+    : PageDialog(IDD, "compare"), ComparisonDialog(inputs, values, best), m_main(main),
+      m_onLinesChanged(std::move(onLinesChanged))
 {
 }
 
@@ -21,6 +25,11 @@ void CCompareDlg::OnCommand(int id, Notification code)
 {
     if (code == Notification::SelectionChanged)
         OnListSelected(id, tarvel_page_selected_index(Handle(), id));
+    // The comparison stays open under the game-stats window, so it is there
+    // when the stats come back.
+    if (id == IDC_FILL_FROM_GAME && code == Notification::Clicked)
+        RunModal(std::make_unique<CGameStatsDlg>(Inputs(), Values(), CurrentLayout(),
+                                                 [this](const StatTotals& base) { EnterGameStats(m_main, base); }));
 }
 
 void CCompareDlg::OnCurrentLinesChanged()

@@ -13,10 +13,11 @@ class CCompareDlg : public tarvel::web::PageDialog, public tarvel::ComparisonDia
 public:
     static constexpr int IDD = tarvel::IDD_COMPARE_DIALOG;
 
-    // `best` is the main window's shown best layout; `onLinesChanged` hears
-    // of every change of the player's lines.
+    // `best` is the main window's shown best layout; `main` the window that
+    // the game-stats window fills; `onLinesChanged` hears of every change of
+    // the player's lines.
     CCompareDlg(const tarvel::CalculationInputs& inputs, const tarvel::LineValues& values,
-                const tarvel::PotentialLayout& best,
+                const tarvel::PotentialLayout& best, tarvel::CalculatorDialog& main,
                 std::function<void(const tarvel::PotentialLayout&)> onLinesChanged);
 
 protected:
@@ -33,5 +34,6 @@ protected:
 
 private:
     tarvel::web::PageDialogWindow m_window{*this};
+    tarvel::CalculatorDialog& m_main;
     std::function<void(const tarvel::PotentialLayout&)> m_onLinesChanged;
 };

@@ -153,7 +153,7 @@ void CTarvelDlg::OnCompareBox()
 {
     if (!Calculate())
         return;
-    auto dialog = std::make_unique<CCompareDlg>(LastInputs(), LastValues(), m_aLayout,
+    auto dialog = std::make_unique<CCompareDlg>(LastInputs(), LastValues(), m_aLayout, *this,
                                                 [this](const PotentialLayout& lines) { SetCurrentLines(lines); });
     if (m_currentLines && IsLegalLayout(*m_currentLines, m_nJob))
         dialog->StartAt(*m_currentLines);

@@ -125,7 +125,7 @@ void CTarvelDlg::OnCompare()
 {
     if (!RunCalculateCommand())
         return;
-    CCompareDlg dlgCompare(LastInputs(), LastValues(), m_aLayout, m_hWnd);
+    CCompareDlg dlgCompare(LastInputs(), LastValues(), m_aLayout, this, m_hWnd);
     dlgCompare.DoModal();
 }
 

@@ -306,6 +306,7 @@ TEST(CliOptionsTest, HelpNamesEveryOptionAndExitsWithZero)
     EXPECT_EQ(exit.stderrText, "");
     for (const char* option : {"--boss-damage", "--attack", "--ignore-defense ", "--monster-defense", "--boss-first",
                                "--boss-trailing", "--ignore-defense-first", "--job", "--json", "--ties", "--layout",
+                               "--stats-include-current",
                                "--version", "사용법", "기본값 66.67", "40, 35, 30 중 하나"})
         EXPECT_NE(exit.stdoutText.find(option), std::string::npos) << option;
 }

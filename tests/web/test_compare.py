@@ -15,6 +15,9 @@ from test_page import (CALCULATE, JOB_ZERO, apply, control, focused_id, labels, 
                        wait_until_gone)
 
 OK = 1
+CANCEL = 2
+FILL_FROM_GAME = 1171
+GAME_FIELDS = [1301, 1302, 1303]
 LIST_IDS = list(range(1101, 1110))
 WEAPON, SECONDARY, EMBLEM = LIST_IDS[0:3], LIST_IDS[3:6], LIST_IDS[6:9]
 ROWS = ["무기", "보조 무기", "엠블렘"]
@@ -207,12 +210,12 @@ def test_zero_secondary_follows_the_weapon(page, oracle):
 def test_tab_reaches_every_list_then_the_button(page):
     open_compare(page)
     order = [focused_id(page)]
-    for _ in range(9):
+    for _ in range(10):
         ActionChains(page.driver).send_keys(Keys.TAB).perform()
         order.append(focused_id(page))
-    assert order == LIST_IDS + [OK]
+    assert order == LIST_IDS + [FILL_FROM_GAME, OK]
     backwards = []
-    for _ in range(9):
+    for _ in range(10):
         ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
         backwards.append(focused_id(page))
     assert backwards == order[-2::-1]
@@ -266,6 +269,96 @@ def test_closing_releases_the_window(page):
     page.driver.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
     assert page.driver.execute_script("return probes.map(function (p) { return p.deref() === undefined; })") \
         == [True] * 6
+
+
+# --- the game-stats window ---------------------------------------------------------
+
+def game_stats_box(page):
+    boxes = page.driver.find_elements(By.CSS_SELECTOR, 'dialog[data-dialog="game-stats"]')
+    return boxes[0] if boxes else None
+
+
+def game_item(page, control_id):
+    return game_stats_box(page).find_element(By.CSS_SELECTOR, f'[data-control-id="{control_id}"]')
+
+
+def open_game_stats(page):
+    item(page, FILL_FROM_GAME).click()
+    WebDriverWait(page.driver, 10).until(lambda _: game_stats_box(page) is not None)
+    return game_stats_box(page)
+
+
+def type_into_game_stats(page, texts):
+    for control_id, text in zip(GAME_FIELDS, texts):
+        field = game_item(page, control_id)
+        field.click()
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys(Keys.BACKSPACE)
+        field.send_keys(text)
+
+
+MAIN_STATS = [1006, 1007, 1008]
+
+# The defaults with the lines 231/131/332 (the weapon's first line picked to
+# attack): the game shows boss 30 + 40 + 30, attack 12 + 9 and one first and
+# three trailing ignore-defense lines on 66.67.
+GAME_STATS_WAYS = {
+    "untouched_ok": (None, "ok", ["0", "0", "66.67000000000006"]),
+    "typed_enter": (["300", "50", "95"], "enter", ["200", "29", "75.70456754130223"]),
+    "typed_cancel": (["300", "50", "95"], "cancel", ["0", "0", "66.67"]),
+}
+
+
+@pytest.mark.parametrize("typed,way,main_fields", GAME_STATS_WAYS.values(), ids=GAME_STATS_WAYS.keys())
+def test_game_stats_fill_the_main_window(page, oracle, typed, way, main_fields):
+    open_compare(page)
+    pick(page, WEAPON[0], 1)
+    box = open_game_stats(page)
+    assert box.find_element(By.CSS_SELECTOR, "h2").text == "게임 능력치로 채우기"
+    assert page.driver.execute_script("return arguments[0].matches(':modal')", box)
+    assert focused_id(page) == GAME_FIELDS[0]
+    assert [game_item(page, i).get_attribute("value") for i in GAME_FIELDS] == ["100", "21", "93.14068600000002"]
+    assert [game_item(page, i).accessible_name for i in GAME_FIELDS] == \
+        ["게임에 보이는 보공+댐퍼(%)", "공(마력)퍼(%)", "실질 방무(%)"]
+    if typed:
+        type_into_game_stats(page, typed)
+    if way == "ok":
+        game_item(page, OK).click()
+    elif way == "enter":
+        game_item(page, GAME_FIELDS[2]).send_keys(Keys.ENTER)
+    else:
+        game_item(page, CANCEL).click()
+    wait_until_gone(page, game_stats_box)
+    assert message(page) is None
+    assert [control(page, i).get_attribute("value") for i in MAIN_STATS] == main_fields
+    # The comparison stays open with the player's lines and goes on from the
+    # main window's new calculation.
+    assert compare_box(page) is not None
+    setup = dict(zip(MAIN_STATS, main_fields))
+    expected = expect(oracle, setup, start="231/131/332")
+    assert shown(page, expected) == expected
+    assert labels(page) == oracle(setup)["labels"]
+
+
+def test_game_stats_out_of_range_change_nothing(page, oracle):
+    open_compare(page)
+    pick(page, WEAPON[0], 1)
+    before = shown(page, expect(oracle, {}, start="231/131/332"))
+    open_game_stats(page)
+    # Less boss damage than the 100 the lines hold.
+    type_into_game_stats(page, ["99", "21", "95"])
+    game_item(page, OK).click()
+    box = message(page)
+    assert box.find_element(By.CSS_SELECTOR, "p").text == "0에서 2000 사이의 정수를 입력하십시오."
+    box.find_element(By.TAG_NAME, "button").click()
+    wait_until_gone(page, message)
+    assert game_stats_box(page) is not None
+    assert focused_id(page) == GAME_FIELDS[0]
+    assert selection(page) == [0, 2, 2]
+    game_item(page, CANCEL).click()
+    wait_until_gone(page, game_stats_box)
+    assert [control(page, i).get_attribute("value") for i in MAIN_STATS] == ["0", "0", "66.67"]
+    assert shown(page, expect(oracle, {}, start="231/131/332")) == before
 
 
 # --- the link --------------------------------------------------------------------

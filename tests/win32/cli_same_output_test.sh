@@ -38,6 +38,10 @@ cases=(
     "--sweep-defense|0:1000:7|--keep|???/???/222|--json"
     "--keep|1??/2??/???|--job|zero"
     "--sweep-defense|5:3"
+    "--boss-damage|140|--attack|9|--ignore-defense|93.14068600000002|--current|131/131/332|--stats-include-current"
+    "--boss-damage|140|--attack|9|--ignore-defense|93.14068600000002|--current|131/131/332|--stats-include-current|--json"
+    "--boss-damage|140|--attack|9|--ignore-defense|79.42|--current|131/131/332|--stats-include-current"
+    "--stats-include-current"
 )
 
 failures=0
