@@ -38,6 +38,10 @@ cases=(
     "--sweep-defense|0:1000:7|--keep|???/???/222|--json"
     "--keep|1??/2??/???|--job|zero"
     "--sweep-defense|5:3"
+    # Refused arguments are quoted escaped and cut short.
+    $'--attack|\e[31m1\e[0m'
+    "--job|$(printf '제로%.0s' {1..30})"
+    "--$(printf 'x%.0s' {1..300})"
 )
 
 failures=0
