@@ -1,6 +1,7 @@
 #pragma once
 // Reading one option value strictly. A value that is not accepted throws
-// ArgumentError with one Korean sentence that names the option and the value.
+// ArgumentError with one Korean sentence that names the option and the value
+// as ShownArgument shows it.
 
 #include "layout_pattern.h"
 #include "potential_layout.h"

@@ -340,6 +340,8 @@ void SweepDlgTest::refusedCalculationOpensNothing_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("no integer in 1006")
         << int(IDC_BOSS_DAMAGE_EDIT) << QStringLiteral("abc") << window_texts::kNotInteger;
+    QTest::newRow("grouped digits in 1007")
+        << int(IDC_ATTACK_EDIT) << QStringLiteral("1,250") << window_texts::kNotInteger;
     QTest::newRow("1009 out of range")
         << int(IDC_MONSTER_DEFENSE_EDIT) << QStringLiteral("1001")
         << QStringLiteral("0에서 1000 사이의 정수를 입력하십시오.");

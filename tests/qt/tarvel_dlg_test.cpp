@@ -342,13 +342,9 @@ void TarvelDlgTest::integerFieldConversion_data()
     QTest::newRow("percent sign after") << boss << QStringLiteral("150%") << QStringLiteral("150");
     QTest::newRow("plus sign") << boss << QStringLiteral("+7") << QStringLiteral("7");
     QTest::newRow("minus zero") << boss << QStringLiteral("-0") << QStringLiteral("0");
-    QTest::newRow("letters after") << boss << QStringLiteral("12abc") << QStringLiteral("12");
-    QTest::newRow("fraction") << boss << QStringLiteral("3.9") << QStringLiteral("3");
-    QTest::newRow("exponent") << boss << QStringLiteral("1e3") << QStringLiteral("1");
-    QTest::newRow("grouping comma") << boss << QStringLiteral("1,500") << QStringLiteral("1");
-    QTest::newRow("hex prefix") << boss << QStringLiteral("0x10") << QStringLiteral("0");
+    QTest::newRow("blank then percent") << boss << QStringLiteral("250 %") << QStringLiteral("250");
     QTest::newRow("63 zeros then 5") << boss << QString(63, QLatin1Char('0')) + QLatin1Char('5') << QStringLiteral("0");
-    QTest::newRow("attack with letters") << int(IDC_ATTACK_EDIT) << QStringLiteral("50abc") << QStringLiteral("50");
+    QTest::newRow("attack with blank after") << int(IDC_ATTACK_EDIT) << QStringLiteral("200 ") << QStringLiteral("200");
     QTest::newRow("monster defense blank") << int(IDC_MONSTER_DEFENSE_EDIT) << QStringLiteral(" 250") << QStringLiteral("250");
 }
 
@@ -383,7 +379,7 @@ void TarvelDlgTest::realFieldConversion_data()
     QTest::newRow("trailing point") << QStringLiteral("85.") << QStringLiteral("85");
     QTest::newRow("exponent") << QStringLiteral("1e2") << QStringLiteral("100");
     QTest::newRow("blank and sign") << QStringLiteral(" +85.25") << QStringLiteral("85.25");
-    QTest::newRow("comma is no decimal point") << QStringLiteral("85,9") << QStringLiteral("85");
+    QTest::newRow("percent between blanks") << QStringLiteral(" 85.5 % ") << QStringLiteral("85.5");
 }
 
 void TarvelDlgTest::realFieldConversion()
@@ -423,7 +419,17 @@ void TarvelDlgTest::rejectedInput_data()
     QTest::newRow("boss -5") << boss << QStringLiteral("-5") << kBossRange;
     QTest::newRow("boss beyond 32 bits") << boss << QStringLiteral("99999999999") << kBossRange;
     QTest::newRow("boss below 32 bits") << boss << QStringLiteral("-99999999999") << kBossRange;
+    // A number followed by anything but white space and one "%" is no number.
+    QTest::newRow("boss grouping comma") << boss << QStringLiteral("1,250") << kNotInteger;
+    QTest::newRow("boss fraction") << boss << QStringLiteral("3.9") << kNotInteger;
+    QTest::newRow("boss exponent") << boss << QStringLiteral("1e2") << kNotInteger;
+    QTest::newRow("boss hex prefix") << boss << QStringLiteral("0x10") << kNotInteger;
+    QTest::newRow("boss two percent signs") << boss << QStringLiteral("12%%") << kNotInteger;
     QTest::newRow("attack letters") << attack << QStringLiteral("x1") << kNotInteger;
+    QTest::newRow("attack letters after") << attack << QStringLiteral("50abc") << kNotInteger;
+    QTest::newRow("ignore comma") << ignore << QStringLiteral("85,9") << kNotNumber;
+    QTest::newRow("ignore letters after") << ignore << QStringLiteral("66.67x") << kNotNumber;
+    QTest::newRow("monster fraction") << monster << QStringLiteral("90.5") << kNotInteger;
     QTest::newRow("attack 1001") << attack << QStringLiteral("1001") << kThousandRange;
     QTest::newRow("ignore empty") << ignore << QString() << kNotNumber;
     QTest::newRow("ignore letters") << ignore << QStringLiteral("abc") << kNotNumber;

@@ -148,7 +148,7 @@ CALCULATIONS = {
     "all_attack_lines": {1006: "2000", 1008: "100"},
     "upper_bounds": {1006: "2000", 1007: "1000", 1008: "100", 1009: "1000"},
     "lower_bounds": {1006: "0", 1007: "0", 1008: "0", 1009: "0"},
-    "field_rules_read_a_prefix": {1006: " 150%", 1007: "+7", 1008: "1e2", 1009: "12abc"},
+    "fields_take_blanks_and_one_percent": {1006: " 150%", 1007: "+7", 1008: "1e2", 1009: "12 % "},
     "long_fraction": {1008: "66.670000000000001", 1006: "300"},
     "tiny_and_subnormal": {1008: "4.9e-324", 1006: "10"},
     "job_back_to_other": {JOB_ZERO: "", JOB_OTHER: "", 1006: "500"},
@@ -183,6 +183,11 @@ BAD_INPUT = {
     "real_above_its_range": (1008, "1e3", "0에서 100 사이의 숫자를 입력하십시오."),
     "infinity": (1008, "inf", "0에서 100 사이의 숫자를 입력하십시오."),
     "half_above_the_real_range": (1008, "100.5", "0에서 100 사이의 숫자를 입력하십시오."),
+    # After the number only white space with at most one "%" may follow.
+    "grouped_digits": (1006, "1,250", NOT_INTEGER),
+    "two_percent_signs": (1007, "12%%", NOT_INTEGER),
+    "fraction_in_an_integer_field": (1009, "90.5", NOT_INTEGER),
+    "decimal_comma_in_the_real_field": (1008, "66,67", NOT_NUMBER),
 }
 
 

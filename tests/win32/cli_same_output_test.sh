@@ -42,6 +42,10 @@ cases=(
     "--boss-damage|140|--attack|9|--ignore-defense|93.14068600000002|--current|131/131/332|--stats-include-current|--json"
     "--boss-damage|140|--attack|9|--ignore-defense|79.42|--current|131/131/332|--stats-include-current"
     "--stats-include-current"
+    # Refused arguments are quoted escaped and cut short.
+    $'--attack|\e[31m1\e[0m'
+    "--job|$(printf '제로%.0s' {1..30})"
+    "--$(printf 'x%.0s' {1..300})"
 )
 
 failures=0

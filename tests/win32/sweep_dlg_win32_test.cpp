@@ -221,6 +221,7 @@ void PrintTo(const RefusedCase& row, std::ostream* out) { *out << row.name; }
 
 const RefusedCase kRefused[] = {
     {"NoIntegerIn1006", IDC_BOSS_DAMAGE_EDIT, L"abc", L"정수를 입력하십시오."},
+    {"GroupedDigitsIn1007", IDC_ATTACK_EDIT, L"1,250", L"정수를 입력하십시오."},
     {"OutOfRangeIn1009", IDC_MONSTER_DEFENSE_EDIT, L"1001", L"0에서 1000 사이의 정수를 입력하십시오."},
 };
 
