@@ -1,5 +1,6 @@
 #include "stats_include_current.h"
 
+#include "argument_text.h"
 #include "number_text.h"
 #include "option_table.h"
 #include "resource_ids.h"
@@ -45,7 +46,7 @@ ArgumentFault OutOfRange(const std::vector<OptionUse>& uses, std::string_view na
                                                  WriteWholeNumber(row.nMax));
     // Judged only when no argument was refused, so its place decides nothing.
     return {ArgumentOf(uses, name).value_or(0),
-            std::string(name) + " 값 \"" + TypedText(uses, name, shownText) + "\": --current의 잠재능력을 빼면 " +
+            std::string(name) + " 값 \"" + ShownArgument(TypedText(uses, name, shownText)) + "\": --current의 잠재능력을 빼면 " +
                 derivedText + "입니다. " + range};
 }
 
