@@ -100,6 +100,8 @@ void DefenseChartView::Draw()
     tarvel_chart_line("axis", c.plotLeft, c.plotBottom, c.plotRight, c.plotBottom);
     tarvel_chart_line("axis", c.plotLeft, c.plotTop, c.plotLeft, c.plotBottom);
     tarvel_chart_path("curve", c.curve.c_str());
+    if (!c.aboveScaleMarks.empty())
+        tarvel_chart_path("above-scale", c.aboveScaleMarks.c_str());
     tarvel_chart_line("marker", c.markerX, c.plotTop, c.markerX, c.plotBottom);
 
     for (const ChartTick& tick : c.xTicks)

@@ -36,6 +36,9 @@ constexpr double kInfinityStrip = 1.6; // above the finite scale
 constexpr double kXTickSpacing = 3.5;
 constexpr double kYTickSpacing = 2.0;
 constexpr double kBaselineDrop = 0.35; // from a line's middle to the baseline of text set on it
+constexpr double kMarkGap = 0.25;      // from the top edge to a mark of points above the scale
+constexpr double kMarkHalfWidth = 0.3;
+constexpr double kMarkHeight = 0.5;
 
 // No font metrics here: digits, "/" and "." are taken as 0.6 of the size
 // wide, "%" and anything else (Hangul) as a whole size, which errs on the
@@ -97,25 +100,43 @@ void SetXAxis(DefenseChart& chart)
                     std::string(kXTitle)};
 }
 
-// The finite scale from 0 (or a lower gain) to the highest finite gain,
-// rounded out to whole steps.
+// The highest finite gains may leave the scale: at most one point in
+// kLeavingShareDivisor, and only where keeping them would leave the rest
+// less than kLeastOrdinaryShare of its height. Near a score of 0 without the
+// lines the gain shoots up over the last few defenses, to 10^17 % and more,
+// and would flatten the rest of the curve onto 0.
+constexpr std::size_t kLeavingShareDivisor = 20; // 5 %
+constexpr double kLeastOrdinaryShare = 0.5;
+
+// The top of the finite scale: under the line of infinite gains, if any.
+double FiniteTop(const DefenseChart& chart)
+{
+    return chart.plotTop + (chart.infinityY ? kInfinityStrip * chart.fontSize : 0.0);
+}
+
+// The finite scale from 0 (or a lower gain) to the highest finite gain that
+// stays on it, rounded out to whole steps.
 std::vector<double> SetGainScale(DefenseChart& chart, const DefenseSweep& sweep)
 {
-    bool any = false;
+    std::vector<double> finite;
+    for (const DefenseSweepPoint& point : sweep.points) {
+        if (std::isfinite(point.result.dDamageGain))
+            finite.push_back(point.result.dDamageGain);
+    }
+    std::sort(finite.begin(), finite.end());
     double low = 0.0;
     double high = 0.0;
-    for (const DefenseSweepPoint& point : sweep.points) {
-        const double gain = point.result.dDamageGain;
-        if (!std::isfinite(gain))
-            continue;
-        low = std::min(low, gain);
-        high = any ? std::max(high, gain) : gain;
-        any = true;
+    if (!finite.empty()) {
+        low = std::min(low, finite.front());
+        high = finite.back();
+        const double ordinaryHigh = finite[finite.size() - 1 - finite.size() / kLeavingShareDivisor];
+        if ((ordinaryHigh - low) < kLeastOrdinaryShare * (high - low))
+            high = ordinaryHigh;
     }
     if (!(high > low))
         high = low + 1.0;
-    const double finiteTop = chart.plotTop + (chart.infinityY ? kInfinityStrip * chart.fontSize : 0.0);
-    const double fit = std::max(2.0, std::floor((chart.plotBottom - finiteTop) / (kYTickSpacing * chart.fontSize)));
+    const double height = chart.plotBottom - FiniteTop(chart);
+    const double fit = std::max(2.0, std::floor(height / (kYTickSpacing * chart.fontSize)));
     const Step step = NiceStep((high - low) / fit);
     const double first = std::floor(low / step.value);
     const double last = std::ceil(high / step.value);
@@ -178,6 +199,32 @@ std::string CurvePath(const DefenseChart& chart, const DefenseSweep& sweep)
     return path;
 }
 
+bool IsAboveTheScale(const DefenseChart& chart, double gain) { return std::isfinite(gain) && gain > chart.gainHigh; }
+
+// A triangle pointing up, just under the top edge, in the middle of each run
+// of points above the scale.
+std::string AboveScaleMarks(const DefenseChart& chart, const DefenseSweep& sweep)
+{
+    const double f = chart.fontSize;
+    const double top = FiniteTop(chart);
+    std::string path;
+    const auto& points = sweep.points;
+    for (std::size_t first = 0; first < points.size(); ++first) {
+        if (!IsAboveTheScale(chart, points[first].result.dDamageGain))
+            continue;
+        std::size_t last = first;
+        while (last + 1 < points.size() && IsAboveTheScale(chart, points[last + 1].result.dDamageGain))
+            ++last;
+        const double x =
+            (ChartX(chart, points[first].nMonsterDefense) + ChartX(chart, points[last].nMonsterDefense)) / 2.0;
+        path += FormatPrintf("M%.2lf %.2lfL%.2lf %.2lfL%.2lf %.2lfZ",
+                             {x, top + kMarkGap * f, x + kMarkHalfWidth * f, top + (kMarkGap + kMarkHeight) * f,
+                              x - kMarkHalfWidth * f, top + (kMarkGap + kMarkHeight) * f});
+        first = last;
+    }
+    return path;
+}
+
 } // namespace
 
 std::int32_t ChartMaxDefense(std::int32_t typedDefense)
@@ -204,7 +251,9 @@ std::optional<double> ChartY(const DefenseChart& chart, double gain)
         return chart.infinityY;
     if (!std::isfinite(gain))
         return std::nullopt;
-    const double finiteTop = chart.plotTop + (chart.infinityY ? kInfinityStrip * chart.fontSize : 0.0);
+    const double finiteTop = FiniteTop(chart);
+    if (gain >= chart.gainHigh) // the top tick too, so that a point above the scale lies exactly on it
+        return finiteTop;
     return chart.plotBottom - (gain - chart.gainLow) / (chart.gainHigh - chart.gainLow) * (chart.plotBottom - finiteTop);
 }
 
@@ -244,6 +293,7 @@ DefenseChart LayOutDefenseChart(const DefenseSweep& sweep, std::int32_t typedDef
     SetXAxis(chart);
     AddBands(chart, sweep);
     chart.curve = CurvePath(chart, sweep);
+    chart.aboveScaleMarks = AboveScaleMarks(chart, sweep);
 
     chart.markerX = ChartX(chart, typedDefense);
     const std::string marker = FormatPrintf(kMarkerFormat, {typedDefense});

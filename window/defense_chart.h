@@ -69,7 +69,10 @@ struct DefenseChart {
     double plotLeft = 0.0, plotTop = 0.0, plotRight = 0.0, plotBottom = 0.0;
     std::int32_t nMaxDefense = 0;
     std::int32_t nTypedDefense = 0;
-    // The gains at plotBottom and at the top of the finite scale.
+    // The gains at plotBottom and at the top of the finite scale. The scale
+    // spans the ordinary part of the curve: the highest 5 % of the finite
+    // points leave it where keeping them would leave the rest less than half
+    // its height, as near a score of 0 without the lines.
     double gainLow = 0.0, gainHigh = 0.0;
     // Infinite gains are drawn along this line, labelled "무한대", above the
     // finite scale; undefined ones (NaN) leave a gap in the curve.
@@ -80,6 +83,10 @@ struct DefenseChart {
     ChartText xTitle;
     std::vector<ChartBand> bands;
     std::string curve; // SVG path data of the gain, point by point
+    // The highest finite gains may leave the scale (see gainHigh): the curve
+    // runs along its top edge there, and this SVG path data holds a mark
+    // over each run of such points. Empty when every point is on the scale.
+    std::string aboveScaleMarks;
     double markerX = 0.0;
     ChartText markerLabel;
 };
@@ -88,7 +95,8 @@ struct DefenseChart {
 DefenseChart LayOutDefenseChart(const DefenseSweep& sweep, std::int32_t typedDefense, double width,
                                 double fontSize);
 
-// Where a defense and a gain are drawn; no y for an undefined gain.
+// Where a defense and a gain are drawn; no y for an undefined gain, the top
+// edge of the finite scale for one above it.
 double ChartX(const DefenseChart& chart, double defense);
 std::optional<double> ChartY(const DefenseChart& chart, double gain);
 

@@ -12,6 +12,7 @@
 #include "dialog_builder.h"
 #include "game_stats_dlg.h"
 #include "layout_notation.h"
+#include "longest_comparison_texts.h"
 #include "message_box_watcher.h"
 #include "modal_steps.h"
 #include "resource_ids.h"
@@ -117,6 +118,8 @@ private slots:
     void gameStatsFillTheMainWindow_data();
     void gameStatsFillTheMainWindow();
     void gameStatsOutOfRangeChangeNothing();
+
+    void resultLabelsHoldTheirLongestTexts();
 
 private:
     // The window on its own, at the best layout for the inputs.
@@ -580,6 +583,35 @@ void CompareDlgTest::waysOut()
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(finished.first().first().toInt(), result);
     QVERIFY(!compare.isVisible());
+}
+
+// --- room ----------------------------------------------------------------------
+
+// Each result label given the widest of the texts it may have to hold shows
+// it whole: a label shows one line and cuts what does not fit.
+void CompareDlgTest::resultLabelsHoldTheirLongestTexts()
+{
+    CCompareDlg& compare = Open(Inputs(JobKind::OtherJob));
+    QStringList cut;
+    for (const LabelCandidates& candidates : LongestComparisonTexts()) {
+        auto* label = FindControl<QLabel>(compare, candidates.controlId);
+        QVERIFY(label);
+        QString widest;
+        for (const std::string& text : candidates.texts) {
+            const QString shown = ResourceText(text);
+            if (label->fontMetrics().horizontalAdvance(shown) > label->fontMetrics().horizontalAdvance(widest))
+                widest = shown;
+        }
+        label->setText(widest);
+        const int needed = label->sizeHint().width();
+        if (needed > label->contentsRect().width())
+            cut << QStringLiteral("%1: \"%2\" needs %3 px of %4")
+                       .arg(candidates.controlId)
+                       .arg(widest)
+                       .arg(needed)
+                       .arg(label->contentsRect().width());
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 int main(int argc, char* argv[])

@@ -195,6 +195,11 @@ void SweepDlgTest::opensFromTheMenuWithTheTable_data()
     QTest::newRow("제로, defense 1000")
         << QStringList{QStringLiteral("200"), QStringLiteral("50"), QStringLiteral("85"), QStringLiteral("1000")}
         << true << 8 << 7 << QStringLiteral("방어율 493~1000%  311/311/332  상승률 405.977%~무한대  ◀ 입력한 방어율 1000%");
+    // A score without the lines of a few units in the last place: a gain of
+    // about 10^17 %, written short.
+    QTest::newRow("실질 방무 90, defense 1000")
+        << QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("90"), QStringLiteral("1000")}
+        << false << 6 << 5 << QStringLiteral("방어율 735~1000%  131/131/332  상승률 737.848%~93.6경%  ◀ 입력한 방어율 1000%");
 }
 
 void SweepDlgTest::opensFromTheMenuWithTheTable()

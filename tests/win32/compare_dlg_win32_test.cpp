@@ -7,6 +7,7 @@
 #include "comparison_texts.h"
 #include "dialog_driver.h"
 #include "layout_notation.h"
+#include "longest_comparison_texts.h"
 #include "modal_watcher.h"
 #include "resource_ids.h"
 #include "system_command.h"
@@ -254,6 +255,40 @@ INSTANTIATE_TEST_SUITE_P(
                                    d.Pump();
                                }}),
     [](const testing::TestParamInfo<WayOutCase>& info) { return info.param.name; });
+
+// --- room ------------------------------------------------------------------
+
+// The width a label's own font gives a text, in pixels.
+long TextWidth(HWND label, const std::wstring& text)
+{
+    HDC dc = GetDC(label);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+    return size.cx;
+}
+
+// Each result label given the widest of the texts it may have to hold shows
+// it whole: a label shows one line and cuts what does not fit.
+TEST_F(Win32CompareTest, ResultLabelsHoldTheirLongestTexts)
+{
+    Open(JobKind::OtherJob);
+    for (const LabelCandidates& candidates : LongestComparisonTexts()) {
+        const HWND label = driver->Item(candidates.controlId);
+        ASSERT_NE(label, nullptr) << candidates.controlId;
+        std::string widest;
+        for (const std::string& text : candidates.texts) {
+            if (TextWidth(label, Wide(Utf16Text(text))) > TextWidth(label, Wide(Utf16Text(widest))))
+                widest = text;
+        }
+        driver->SetText(candidates.controlId, Wide(Utf16Text(widest)));
+        RECT client{};
+        GetClientRect(label, &client);
+        EXPECT_LE(TextWidth(label, TextOf(label)), client.right - client.left) << candidates.controlId << ": " << widest;
+    }
+}
 
 // --- opened from the main window -------------------------------------------
 
