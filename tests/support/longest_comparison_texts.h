@@ -8,6 +8,7 @@
 
 #include "comparison_text.h"
 #include "potential_layout.h"
+#include "line_groups.h"
 #include "reroll_options.h"
 #include "resource_ids.h"
 
@@ -75,10 +76,11 @@ inline std::vector<LabelCandidates> LongestComparisonTexts()
     for (const RerollItem item :
          {RerollItem::Weapon, RerollItem::Secondary, RerollItem::Emblem, RerollItem::WeaponAndSecondary})
         items.push_back(RerollItemName(item));
-    const auto most = static_cast<int>(kMaxRerollOptions);
+    // The most line sets an item has: the widest rank and count texts.
+    constexpr int most = detail::kMaxGroupCount;
     for (int row = 0; row < 3; ++row) {
         labels.push_back({IDC_REROLL_ITEM_1 + row, items});
-        labels.push_back({IDC_REROLL_RANK_1 + row, {FormatRankText(most, kMaxRerollOptions)}});
+        labels.push_back({IDC_REROLL_RANK_1 + row, {FormatRankText(most, most)}});
         labels.push_back({IDC_REROLL_BEST_1 + row, options});
         labels.push_back({IDC_REROLL_BETTER_1 + row, {FormatOptionCountText(most - 1)}});
     }
