@@ -423,8 +423,9 @@ TEST(Win32GameStatsTest, TypedStatsFillTheMainWindowAndTheComparisonKeepsItsLine
     const PotentialLayout lines = *ParseLayout("231/131/332");
     for (const LabelText& label :
          ComposeComparisonTexts(inputs, LineValues{}, lines, FindBestLayout(inputs, LineValues{}).aBestLayout)) {
-        if (label.controlId == IDC_CURRENT_GAIN)
+        if (label.controlId == IDC_CURRENT_GAIN) {
             EXPECT_EQ(g_run.gainAfter, Wide(Utf16Text(label.text)));
+        }
     }
     EXPECT_NE(g_run.gainAfter, g_run.gainBefore);
 }
