@@ -62,6 +62,9 @@ struct ItemStart {
     // Re-roll this item once now, keep the better lines, then follow the
     // plan: c + Σ p(o) · min(V(now), V(after o)).
     double dExpectedCost = 0.0;
+    // Within a relative 1e-9 of the best start: one of the items the plan
+    // may as well begin with.
+    bool bStartsBest = false;
 };
 
 struct RerollPlan {

@@ -225,6 +225,7 @@ TEST(RerollPlan, StartingWithEachItem)
         least = std::min(least, start.dExpectedCost);
         if (start.item == plan.firstItem) {
             EXPECT_TRUE(Relatively(start.dExpectedCost, plan.dExpectedCost, 1e-12));
+            EXPECT_TRUE(start.bStartsBest);
         }
     }
     EXPECT_TRUE(Relatively(least, plan.dExpectedCost, 1e-12));
@@ -239,6 +240,11 @@ TEST(RerollPlan, ItemsThatStartEquallyWellAreTied)
     const RerollPlan plan = PlanRerolls(kDefaults, kValues, Layout("222/222/332"), odds, PlanSettings{});
     EXPECT_TRUE(plan.bFirstItemTied);
     EXPECT_EQ(plan.firstItem, RerollItem::Weapon);
+    // The emblem's lines are the best already: re-rolling it first costs a try.
+    ASSERT_EQ(plan.startWith.size(), 3u);
+    EXPECT_TRUE(plan.startWith[0].bStartsBest);
+    EXPECT_TRUE(plan.startWith[1].bStartsBest);
+    EXPECT_FALSE(plan.startWith[2].bStartsBest);
 }
 
 TEST(RerollPlan, ExpectedRerollsAreTheCostWhenEveryReRollCostsOne)
