@@ -49,4 +49,25 @@ TEST(CliLocaleTest, GermanCLocaleGivesTheSameReports)
     EXPECT_NE(plain.json.find("\"ignore_defense\": 93.91,"), std::string::npos) << plain.json;
 }
 
+// The plan's figures and the chances typed with "." read and write alike.
+TEST(CliLocaleTest, GermanCLocaleGivesTheSamePlan)
+{
+    const std::vector<std::string> arguments = {"--current", "121/131/232", "--odds",
+                                                "10.5,20,5:6,15,4/8,20,6:5,15,5/20,6:15,5", "--plan", "--target",
+                                                "97.5", "--cost", "1,1.5,2"};
+    const Reports plain = ReportsFor(arguments);
+    ASSERT_NE(plain.json, "");
+
+    Reports german;
+    {
+        const tarvel::DecimalCommaLocale locale;
+        ASSERT_TRUE(locale.IsActive()) << "no locale with a decimal comma is installed";
+        german = ReportsFor(arguments);
+    }
+
+    EXPECT_EQ(german.json, plain.json);
+    EXPECT_EQ(german.text, plain.text);
+    EXPECT_NE(plain.text.find("최적 배치 대미지의 97.5% 이상"), std::string::npos) << plain.text;
+}
+
 } // namespace
