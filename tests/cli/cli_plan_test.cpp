@@ -2,10 +2,8 @@
 // the JSON fields they add, and the argument errors they give, read and
 // reported in-process as tarvel-cli does.
 #include "cli_options.h"
-#include "cli_report.h"
-#include "json_output.h"
+#include "command_line_report.h"
 #include "odds_file.h"
-#include "text_output.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,16 +19,6 @@ namespace tarvel::cli {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string Report(const std::vector<std::string>& arguments)
-{
-    const ParsedCommandLine parsed = ParseCommandLine(arguments);
-    const auto* options = std::get_if<CliOptions>(&parsed);
-    if (options == nullptr)
-        return "refused: " + std::get<CliExit>(parsed).stderrText;
-    const CliReport report = BuildReport(*options);
-    return options->bJson ? FormatJsonReport(report) : FormatTextReport(report, options->values);
-}
 
 // Made-up round rates, as a player would type them.
 const std::string kOdds = "10,20,5:6,15,4/8,20,6:5,15,5/20,6:15,5";
@@ -66,7 +54,7 @@ class CliPlanText : public testing::TestWithParam<TextCase> {};
 
 TEST_P(CliPlanText, ShowsTheBlock)
 {
-    const std::string text = Report(GetParam().arguments);
+    const std::string text = CommandLineReport(GetParam().arguments);
     EXPECT_NE(text.find(GetParam().block), std::string::npos) << text;
 }
 
@@ -137,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CliPlanJson, PlanAndOddsHaveExactlyTheIssuedFields)
 {
     const Json current =
-        Json::parse(Report(Typed({"--json", "--current", "121/131/232", "--odds", kOdds, "--plan"})))["current"];
+        Json::parse(CommandLineReport(Typed({"--json", "--current", "121/131/232", "--odds", kOdds, "--plan"})))["current"];
     EXPECT_EQ(current["plan"], Json::parse(R"({"target_percent": 99, "target_met": false, "reachable": true,
         "expected_cost": 714.178571428571, "expected_rerolls": 714.178571428571, "median_cost": 478, "p90_cost": 1654,
         "first_item": "emblem", "keep": ["233", "323", "332"],
@@ -160,7 +148,7 @@ TEST(CliPlanJson, PlanAndOddsHaveExactlyTheIssuedFields)
 
 TEST(CliPlanJson, FiguresThatDoNotExistAreNull)
 {
-    const Json current = Json::parse(Report(
+    const Json current = Json::parse(CommandLineReport(
         {"--json", "--current", "132/131/322", "--odds", kNoTrailingWeaponBoss, "--plan", "--target", "100"}))["current"];
     const Json& plan = current["plan"];
     EXPECT_EQ(plan["reachable"], false);
@@ -177,7 +165,7 @@ TEST(CliPlanJson, FiguresThatDoNotExistAreNull)
 
 TEST(CliPlanJson, TargetMetForZeroHasNothingToReroll)
 {
-    const Json current = Json::parse(Report(
+    const Json current = Json::parse(CommandLineReport(
         {"--json", "--job", "zero", "--current", "131/131/332", "--odds", kOdds, "--plan", "--target", "50"}))["current"];
     EXPECT_EQ(current["rerolls"][0]["item"], "weapon+secondary");
     EXPECT_EQ(current["plan"], Json::parse(R"({"target_percent": 50, "target_met": true, "reachable": true,
@@ -187,7 +175,7 @@ TEST(CliPlanJson, TargetMetForZeroHasNothingToReroll)
 
 TEST(CliPlanJson, WithoutOddsNothingIsAdded)
 {
-    const Json current = Json::parse(Report({"--json", "--current", "131/131/332"}))["current"];
+    const Json current = Json::parse(CommandLineReport({"--json", "--current", "131/131/332"}))["current"];
     EXPECT_FALSE(current.contains("plan"));
     EXPECT_FALSE(current["rerolls"][0].contains("odds"));
 }
@@ -195,8 +183,8 @@ TEST(CliPlanJson, WithoutOddsNothingIsAdded)
 TEST(CliPlanFile, TheFileGivesWhatTheTypedChancesGive)
 {
     const std::string path = WriteFile("odds.json", kOddsJson);
-    EXPECT_EQ(Report(Typed({"--current", "121/131/232", "--odds-file", path, "--plan", "--json"})),
-              Report(Typed({"--current", "121/131/232", "--odds", kOdds, "--plan", "--json"})));
+    EXPECT_EQ(CommandLineReport(Typed({"--current", "121/131/232", "--odds-file", path, "--plan", "--json"})),
+              CommandLineReport(Typed({"--current", "121/131/232", "--odds", kOdds, "--plan", "--json"})));
 }
 
 // The message of a refused command line, after checking what every refusal
