@@ -1,7 +1,10 @@
 #include "cli_options.h"
 
 #include "argument_split.h"
+#include "cost_option.h"
 #include "help_text.h"
+#include "odds_file.h"
+#include "odds_option.h"
 #include "option_checks.h"
 #include "option_table.h"
 #include "stats_include_current.h"
@@ -42,6 +45,19 @@ void StoreValue(CliOptions& options, const ValueOption& option, std::string_view
         options.sweepDefense = CliOptions::DefenseRange{range.nFrom, range.nTo, range.nStep};
         return;
     }
+    case ValueKind::Odds:
+    case ValueKind::OddsFile:
+        if (options.odds)
+            throw ArgumentError("--odds와 --odds-file은 함께 쓸 수 없습니다.");
+        options.odds = option.kind == ValueKind::Odds ? CheckOddsText(option.name, text, options.inputs.nJob)
+                                                      : CheckOddsFile(option.name, text, options.inputs.nJob);
+        return;
+    case ValueKind::TargetPercent:
+        options.targetPercent = CheckDecimal(option.name, text, option.nMin, option.nMax);
+        return;
+    case ValueKind::Costs:
+        options.costs = CheckCostText(option.name, text, options.inputs.nJob);
+        return;
     }
 }
 
@@ -89,6 +105,18 @@ const FlagOption* ApplyFlags(CliOptions& options, const std::vector<OptionUse>& 
     return leave;
 }
 
+// What the options that need others lack, or nullptr.
+const char* MissingCompanion(const CliOptions& options)
+{
+    if (options.bPlan && (!options.currentLayout || !options.odds))
+        return "--plan에는 --current와 --odds(또는 --odds-file)가 필요합니다.";
+    if (options.odds && !options.currentLayout)
+        return "--odds와 --odds-file은 --current와 함께 써야 합니다.";
+    if ((options.targetPercent || options.costs) && !options.bPlan)
+        return "--target과 --cost는 --plan과 함께 써야 합니다.";
+    return nullptr;
+}
+
 CliExit UsageError(std::string_view message)
 {
     return {kUsageErrorStatus, {}, "tarvel-cli: " + std::string(message) + "\n"};
@@ -110,6 +138,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         fault = TakeOutCurrentLines(options, split.uses);
     if (fault)
         return UsageError(fault->message);
+    if (const char* missing = MissingCompanion(options))
+        return UsageError(missing);
     if (leave != nullptr)
         return CliExit{0, leave->action == FlagAction::PrintHelp ? HelpText() : VersionText(), {}};
     return options;

@@ -6,6 +6,7 @@
 #include "defense_sweep.h"
 #include "layout_search.h"
 #include "reroll_options.h"
+#include "reroll_plan.h"
 #include "potential_layout.h"
 #include "stats_without_lines.h"
 
@@ -35,6 +36,11 @@ struct CliReport {
     // The player's lines against the best layout found (--current).
     std::optional<CurrentLinesComparison> current;
     std::optional<DefenseSweep> sweep;
+    // With the odds: one per current->rerolls, in that order.
+    std::vector<ItemOdds> itemOdds;
+    // With --plan: the plan from the current lines, and what it was made with.
+    std::optional<RerollPlan> plan;
+    PlanSettings planSettings;
 };
 
 CliReport BuildReport(const CliOptions& options);

@@ -3,6 +3,8 @@
 #include "comparison_text.h"
 #include "layout_notation.h"
 #include "number_text.h"
+#include "plan_json.h"
+#include "reroll_item_key.h"
 
 #include <nlohmann/json.hpp>
 
@@ -74,21 +76,6 @@ void Write(std::string& out, const Json& value, int depth)
     } else {
         out += value.dump();
     }
-}
-
-const char* RerollItemKey(RerollItem item)
-{
-    switch (item) {
-    case RerollItem::Weapon:
-        return "weapon";
-    case RerollItem::Secondary:
-        return "secondary";
-    case RerollItem::Emblem:
-        return "emblem";
-    case RerollItem::WeaponAndSecondary:
-        return "weapon+secondary";
-    }
-    return "";
 }
 
 Json ComparisonJson(const CurrentLinesComparison& c)
@@ -179,8 +166,10 @@ std::string FormatJsonReport(const CliReport& report)
             {"score", evaluated.evaluation.dScore},
         };
     }
-    if (report.current)
+    if (report.current) {
         document["current"] = ComparisonJson(*report.current);
+        AddOddsAndPlan(document["current"], report);
+    }
     if (report.sweep)
         document["sweep"] = SweepJson(*report.sweep);
     std::string out;

@@ -46,6 +46,11 @@ constexpr std::pair<std::string_view, JobKind> kJobNames[] = {
 
 } // namespace
 
+void RejectOptionValue(std::string_view option, std::string_view text, std::string_view reason)
+{
+    Reject(option, text, reason);
+}
+
 std::int32_t CheckWholeNumber(std::string_view option, std::string_view text, std::int32_t nMin,
                               std::int32_t nMax)
 {

@@ -19,6 +19,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Refuses the value: "OPTION 값 \"TEXT\": REASON".
+[[noreturn]] void RejectOptionValue(std::string_view option, std::string_view text, std::string_view reason);
+
 // Whole number in [nMin, nMax].
 std::int32_t CheckWholeNumber(std::string_view option, std::string_view text, std::int32_t nMin,
                               std::int32_t nMax);

@@ -3,6 +3,7 @@
 #include "comparison_text.h"
 #include "layout_notation.h"
 #include "number_text.h"
+#include "plan_output.h"
 #include "printf_format.h"
 #include "result_text.h"
 
@@ -163,6 +164,7 @@ std::string FormatTextReport(const CliReport& report, const LineValues& values)
 
     if (report.current)
         AppendComparison(out, *report.current);
+    AppendPlanSection(out, report);
 
     if (report.sweep) {
         out += "\n방어율별 최적 배치\n";

@@ -28,6 +28,8 @@ LayoutEvaluation EvaluateLayout(const CalculationInputs& inputs, const LineValue
         case PotentialLineKind::IgnoreDefense:
             e.dIgnoreDefense = StackIgnoreDefense(e.dIgnoreDefense, magnitude);
             break;
+        case PotentialLineKind::OtherLine:
+            break;
         }
     }
     e.dScore = ComputeDamageScore(e.nBossDamage, e.nAttackPercent, e.dIgnoreDefense, inputs.nMonsterDefense);

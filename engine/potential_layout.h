@@ -9,6 +9,7 @@ namespace tarvel {
 
 // The numeric values order the kinds; the search's tie-break follows from them.
 enum class PotentialLineKind : std::int32_t {
+    OtherLine = 0, // 기타: a line that adds none of the three effects
     BossDamage = 1,
     AttackPercent = 2,
     IgnoreDefense = 3,
@@ -55,6 +56,8 @@ constexpr std::int32_t LineMagnitude(PotentialLineKind kind, int position, const
         return first ? kAttackFirstLine : kAttackTrailingLine;
     case PotentialLineKind::IgnoreDefense:
         return first ? values.nIgnoreDefenseFirstLine : kIgnoreDefenseTrailingLine;
+    case PotentialLineKind::OtherLine:
+        break;
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 // errors they give, read and reported in-process as tarvel-cli does.
 #include "cli_options.h"
 #include "cli_report.h"
+#include "command_line_report.h"
 #include "damage_model.h"
 #include "json_output.h"
 #include "text_output.h"
@@ -21,12 +22,7 @@ namespace {
 
 std::string Report(const std::vector<std::string>& arguments)
 {
-    const ParsedCommandLine parsed = ParseCommandLine(arguments);
-    const auto* options = std::get_if<CliOptions>(&parsed);
-    if (options == nullptr)
-        return "refused: " + std::get<CliExit>(parsed).stderrText;
-    const CliReport report = BuildReport(*options);
-    return options->bJson ? FormatJsonReport(report) : FormatTextReport(report, options->values);
+    return CommandLineReport(arguments);
 }
 
 struct RefusedCase {
