@@ -50,6 +50,8 @@ detail::LineCountIndices IndicesOfGroup(const detail::LineGroup& group)
         case PotentialLineKind::IgnoreDefense:
             c.ignoreDefense += line;
             break;
+        case PotentialLineKind::OtherLine:
+            break;
         }
     }
     return c;
