@@ -5,6 +5,8 @@ the Linux build of the same window logic (the oracle), never with texts
 written here; the messages, which the program's string table fixes, are
 written out."""
 
+import time
+
 import pytest
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions import interaction
@@ -357,7 +359,13 @@ def test_about_box(page, close):
 
 # --- the link --------------------------------------------------------------
 
+# The page writes the address at most every 100 ms, the latest setup last.
+ADDRESS_SETTLES = 0.25
+
+
 def fragment(page):
+    """The address once the page's last write has gone in."""
+    time.sleep(ADDRESS_SETTLES)
     return page.driver.execute_script("return location.hash")
 
 
