@@ -278,6 +278,7 @@ def test_link_keeps_the_players_lines(page, page_url, oracle):
     shown_before = shown(page, expect(oracle, setup, picks=picks))
     item(page, OK).click()
     wait_until_gone(page, compare_box)
+    assert current_in_fragment(page) == lines
     link = page.driver.current_url
 
     page.open(link)

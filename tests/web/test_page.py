@@ -276,7 +276,7 @@ def test_arrow_keys_choose_the_job(page, oracle):
     type_into(page, 1006, "300")
     control(page, CALCULATE).click()
     assert labels(page) == oracle({JOB_ZERO: "", 1006: "300"})["labels"]
-    assert "job=zero" in page.driver.current_url
+    assert "job=zero" in fragment(page)
 
 
 @pytest.mark.parametrize("field_id,text", [(1006, "200"), (1008, "77.5"), (1009, "abc")],
@@ -375,10 +375,10 @@ def test_link_round_trip(page, page_url, oracle):
     history = page.driver.execute_script("return history.length")
     control(page, CALCULATE).click()
     control(page, CALCULATE).click()
-    assert page.driver.execute_script("return history.length") == history  # replaced, not pushed
-    link = page.driver.current_url
     assert fragment(page) == ("#ignore-defense-first=40&boss-first=35&boss-trailing=20&job=zero"
                               "&boss-damage=345&attack=21&ignore-defense=77.25&monster-defense=250")
+    assert page.driver.execute_script("return history.length") == history  # replaced, not pushed
+    link = page.driver.current_url
     shown = labels(page)
 
     page.open(link)
@@ -442,6 +442,7 @@ def test_a_refused_copy_leaves_the_link_selected(page, refusal):
 def test_a_failed_calculation_keeps_the_last_link(page):
     type_into(page, 1006, "200")
     control(page, CALCULATE).click()
+    assert "boss-damage=200" in fragment(page)
     link = page.driver.current_url
     type_into(page, 1006, "2001")
     control(page, CALCULATE).click()
