@@ -141,8 +141,13 @@ public:
           m_namesSomething(dialogTemplate.controls.size(), false)
     {
         const auto& controls = m_template.controls;
+        std::vector<const ControlTemplate*> boxes;
+        for (const ControlTemplate& control : controls) {
+            if (control.kind == ControlKind::GroupBox)
+                boxes.push_back(&control);
+        }
         for (std::size_t i = 0; i < controls.size(); ++i) {
-            m_holders[i] = HolderOf(controls[i]);
+            m_holders[i] = HolderOf(controls[i], boxes);
             // Labels that name a field, a list or a radio set move with what they name.
             const ControlTemplate& control = controls[i];
             const bool named = control.kind == ControlKind::Edit || control.kind == ControlKind::DropDownList ||
@@ -165,15 +170,16 @@ public:
     }
 
 private:
-    // The smallest group box holding the control, if any.
-    const ControlTemplate* HolderOf(const ControlTemplate& control) const
+    // The smallest of the group boxes holding the control, if any.
+    static const ControlTemplate* HolderOf(const ControlTemplate& control,
+                                           const std::vector<const ControlTemplate*>& boxes)
     {
         const ControlTemplate* holder = nullptr;
-        for (const ControlTemplate& box : m_template.controls) {
-            if (box.kind != ControlKind::GroupBox || &box == &control || !Contains(RectOf(box), RectOf(control)))
+        for (const ControlTemplate* box : boxes) {
+            if (box == &control || !Contains(RectOf(*box), RectOf(control)))
                 continue;
-            if (!holder || Contains(RectOf(*holder), RectOf(box)))
-                holder = &box;
+            if (!holder || Contains(RectOf(*holder), RectOf(*box)))
+                holder = box;
         }
         return holder;
     }
