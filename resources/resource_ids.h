@@ -106,6 +106,11 @@ inline constexpr int IDS_ABOUTBOX = 101;
 // Menu entries beside the about entry: "잠재능력 비교(&P)...", "방어율별 최적 배치(&D)...".
 inline constexpr int IDS_COMPAREBOX = 105;
 inline constexpr int IDS_SWEEPBOX = 107;
+// The page's button that copies its setup link, and what it says after a
+// copy and where the browser refused one.
+inline constexpr int IDS_COPY_LINK = 131;
+inline constexpr int IDS_LINK_COPIED = 132;
+inline constexpr int IDS_LINK_NOT_COPIED = 133;
 inline constexpr int AFX_IDS_APP_TITLE = 57344;
 // Shown when the help key finds no help to start.
 inline constexpr int AFX_IDP_FAILED_TO_LAUNCH_HELP = 61703;

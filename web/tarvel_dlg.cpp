@@ -69,6 +69,7 @@ bool CTarvelDlg::OnInitDialog()
     SelectInitialChoices();
     // Where a desktop window has its menu entry, under the window.
     AddMenuAction(*this, kCompareCommand, IDS_COMPAREBOX);
+    AddMenuAction(*this, kCopyLinkCommand, IDS_COPY_LINK);
     for (const int field : FieldIds())
         tarvel_page_set_number_field(Handle(), field, HoldsWholeNumber(field) ? 0 : 1);
     return true; // the focus goes to the first tab stop, field 1006
@@ -92,6 +93,9 @@ void CTarvelDlg::OnCommand(int id, Notification code)
             break;
         case kCompareCommand:
             OnCompareBox();
+            break;
+        case kCopyLinkCommand:
+            CopySetupLink();
             break;
         }
     } else if (code == Notification::SelectionChanged) {

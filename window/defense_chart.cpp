@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace tarvel {
 
@@ -25,6 +26,13 @@ constexpr const char* kMarkerFormat = "입력 %d%%";
 constexpr std::array<std::string_view, 10> kBandColours{
     "#fce4c4", "#b16a23", "#dcefd4", "#458a4e", "#dde8f8",
     "#507dbb", "#f2def4", "#9969a9", "#fbf3bf", "#8a7c20",
+};
+// The same hues for a dark scheme, deep and mid tones by turns: each deep one
+// against either mid one has a contrast above 3.05:1, and white text on a
+// mid one above 5:1.
+constexpr std::array<std::string_view, 10> kDarkBandColours{
+    "#352002", "#a25f1c", "#16290d", "#367d3f", "#0d2446",
+    "#3d70b7", "#3c1340", "#9655ac", "#2a2402", "#7d6f19",
 };
 
 // Measures in units of the font size.
@@ -152,17 +160,56 @@ std::vector<double> SetGainScale(DefenseChart& chart, const DefenseSweep& sweep)
     return values;
 }
 
-void PlaceBandLabel(const DefenseChart& chart, ChartBand& band)
+// The layout written across a stretch of the plot where it fits, else
+// upright; nothing where neither fits.
+std::optional<ChartText> LabelWithin(const DefenseChart& chart, const std::string& layout, double left, double right)
 {
     const double f = chart.fontSize;
-    const double textWidth = EstimatedWidth(band.layout, f);
-    const double middle = (band.left + band.right) / 2.0;
-    const double bandWidth = band.right - band.left;
-    if (bandWidth >= textWidth + 0.6 * f)
-        band.label = ChartText{middle, chart.plotBottom - 0.5 * f, TextAnchor::Middle, false, band.layout};
-    else if (bandWidth >= 1.3 * f && chart.plotBottom - chart.plotTop >= textWidth + 0.8 * f)
-        band.label = ChartText{middle + kBaselineDrop * f, chart.plotBottom - 0.4 * f, TextAnchor::Start, true,
-                               band.layout};
+    const double textWidth = EstimatedWidth(layout, f);
+    const double middle = (left + right) / 2.0;
+    const double width = right - left;
+    if (width >= textWidth + 0.6 * f)
+        return ChartText{middle, chart.plotBottom - 0.5 * f, TextAnchor::Middle, false, layout};
+    if (width >= 1.3 * f && chart.plotBottom - chart.plotTop >= textWidth + 0.8 * f)
+        return ChartText{middle + kBaselineDrop * f, chart.plotBottom - 0.4 * f, TextAnchor::Start, true, layout};
+    return std::nullopt;
+}
+
+// Whether the typed defense's dashed line runs through the label or within
+// a fifth of the text size of it. An upright label's glyphs stand left of
+// its baseline, up to a whole size, and reach 0.3 of it right of it.
+bool LabelMeetsMarker(const DefenseChart& chart, const ChartText& label)
+{
+    const double f = chart.fontSize;
+    const double half = EstimatedWidth(label.text, f) / 2.0;
+    const double left = label.upright ? label.x - f : label.x - half;
+    const double right = label.upright ? label.x + 0.3 * f : label.x + half;
+    return chart.markerX > left - 0.2 * f && chart.markerX < right + 0.2 * f;
+}
+
+// In the middle of its band, or, where the dashed line would cross it
+// there, beside the line: on the wider side of it, else the narrower one;
+// where neither side has room, the band has no label (its title and the
+// table still name it).
+void PlaceBandLabel(const DefenseChart& chart, ChartBand& band)
+{
+    band.label = LabelWithin(chart, band.layout, band.left, band.right);
+    if (!band.label || !LabelMeetsMarker(chart, *band.label))
+        return;
+    const double marker = chart.markerX;
+    const bool leftWider = marker - band.left >= band.right - marker;
+    const std::pair<double, double> sides[] = {
+        leftWider ? std::pair{band.left, marker} : std::pair{marker, band.right},
+        leftWider ? std::pair{marker, band.right} : std::pair{band.left, marker},
+    };
+    band.label.reset();
+    for (const auto& [left, right] : sides) {
+        std::optional<ChartText> label = LabelWithin(chart, band.layout, left, right);
+        if (label && !LabelMeetsMarker(chart, *label)) {
+            band.label = std::move(label);
+            return;
+        }
+    }
 }
 
 void AddBands(DefenseChart& chart, const DefenseSweep& sweep)
@@ -174,7 +221,8 @@ void AddBands(DefenseChart& chart, const DefenseSweep& sweep)
         band.nTo = interval.nTo;
         band.left = std::max(chart.plotLeft, ChartX(chart, interval.nFrom - 0.5));
         band.right = std::min(chart.plotRight, ChartX(chart, interval.nTo + 0.5));
-        band.colour = BandColour(i);
+        band.colour = BandColour(i, ColourScheme::Light);
+        band.darkColour = BandColour(i, ColourScheme::Dark);
         band.layout = FormatLayout(interval.layout);
         band.row = FormatIntervalRow(sweep, interval);
         band.holdsTypedDefense = Holds(interval, chart.nTypedDefense);
@@ -238,7 +286,11 @@ DefenseSweep SweepForChart(const CalculationInputs& inputs, const LineValues& va
     return SweepMonsterDefense(inputs, values, 0, ChartMaxDefense(inputs.nMonsterDefense), 1);
 }
 
-std::string BandColour(std::size_t band) { return std::string(kBandColours[band % kBandColours.size()]); }
+std::string BandColour(std::size_t band, ColourScheme scheme)
+{
+    const auto& colours = scheme == ColourScheme::Dark ? kDarkBandColours : kBandColours;
+    return std::string(colours[band % colours.size()]);
+}
 
 double ChartX(const DefenseChart& chart, double defense)
 {
@@ -291,11 +343,12 @@ DefenseChart LayOutDefenseChart(const DefenseSweep& sweep, std::int32_t typedDef
                                         TextAnchor::End, false, std::string(kInfinityText)};
 
     SetXAxis(chart);
+    // The bands' labels keep clear of the marker.
+    chart.markerX = ChartX(chart, typedDefense);
     AddBands(chart, sweep);
     chart.curve = CurvePath(chart, sweep);
     chart.aboveScaleMarks = AboveScaleMarks(chart, sweep);
 
-    chart.markerX = ChartX(chart, typedDefense);
     const std::string marker = FormatPrintf(kMarkerFormat, {typedDefense});
     const double half = EstimatedWidth(marker, f) / 2.0;
     chart.markerLabel = {std::clamp(chart.markerX, half, std::max(half, width - half)), chart.plotTop - 0.45 * f,

@@ -22,6 +22,8 @@ namespace tarvel {
 // alternative.
 inline constexpr std::string_view kChartCaption = "방어율에 따른 최적 배치와 대미지 상승률";
 inline constexpr std::string_view kChartTableSummary = "방어율별 최적 배치";
+// What the digits of a layout on the bands stand for, item by item.
+inline constexpr std::string_view kChartLegend = "배치의 숫자: 1 = 보공, 2 = 공퍼, 3 = 방무 (무기/보조 무기/엠블렘 순)";
 
 // The defenses the chart spans: 0 to the larger of 400 and 1.25 x the typed
 // defense, rounded up to a whole defense, at most 1000.
@@ -55,7 +57,8 @@ struct ChartBand {
     std::int32_t nTo = 0;
     double left = 0.0; // halfway to the neighbouring intervals' points
     double right = 0.0;
-    std::string colour; // "#rrggbb"
+    std::string colour;     // "#rrggbb", under dark lines and text
+    std::string darkColour; // the same band in a dark scheme, under light lines and text
     std::string layout; // "131/131/322"
     std::optional<ChartText> label; // the layout, where the band is wide or tall enough
     std::string row;               // the interval as the command line writes it
@@ -100,8 +103,11 @@ DefenseChart LayOutDefenseChart(const DefenseSweep& sweep, std::int32_t typedDef
 double ChartX(const DefenseChart& chart, double defense);
 std::optional<double> ChartY(const DefenseChart& chart, double gain);
 
+// Light: dark lines and text on light fills; dark: the other way round.
+enum class ColourScheme { Light, Dark };
+
 // The fill of the n-th band; neighbours differ by a contrast of at least 3:1,
-// and black text on any of them by at least 4.5:1.
-std::string BandColour(std::size_t band);
+// and the scheme's text on any of them, black or white, by at least 4.5:1.
+std::string BandColour(std::size_t band, ColourScheme scheme);
 
 } // namespace tarvel

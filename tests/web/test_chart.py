@@ -76,6 +76,7 @@ def drawn(page):
             return {text: r.textContent, current: r.getAttribute('aria-current') === 'true'}; }),
           summary: document.querySelector('details.chart-table summary').textContent,
           caption: figure.querySelector('figcaption').textContent,
+          legend: figure.querySelector('.chart-legend').textContent,
           valueNow: Number(plot.getAttribute('aria-valuenow')),
           valueMin: Number(plot.getAttribute('aria-valuemin')),
           valueMax: Number(plot.getAttribute('aria-valuemax')),
@@ -101,11 +102,14 @@ def expected_text(text):
     return {k: text[k] for k in ("x", "y", "text", "anchor", "upright")}
 
 
-def assert_drawn_as_the_oracle_says(shown, expected):
+def assert_drawn_as_the_oracle_says(shown, expected, fill="colour"):
+    """`fill`: the oracle's fills of the reader's scheme, "colour" (light)
+    or "dark_colour"."""
     assert shown["viewBox"] == [0, 0, expected["width"], expected["height"]]
     assert shown["viewBox"][2] == shown["plotWidth"]
     assert [(b["from"], b["to"], b["left"], b["width"], b["fill"], b["title"]) for b in shown["bands"]] == [
-        (b["from"], b["to"], b["left"], b["right"] - b["left"], rgb(b["colour"]), b["row"]) for b in expected["bands"]]
+        (b["from"], b["to"], b["left"], b["right"] - b["left"], rgb(b[fill]), b["row"]) for b in expected["bands"]]
+    assert shown["legend"] == expected["legend"]
     assert {label.pop("band"): label for label in shown["labels"]} == {
         i: expected_text(b["label"]) for i, b in enumerate(expected["bands"]) if b["label"] is not None}
     assert shown["tickLabels"] == [expected_text(t["label"]) for t in expected["x_ticks"] + expected["y_ticks"]]
@@ -355,6 +359,11 @@ def test_fits_a_phone_and_reads_taps(page, oracle):
         assert geometry["scroll"] == 0
         for left, right in geometry["boxes"]:
             assert 0 <= left and right <= 360
+        # A row breaks only between its parts, each on a line of its own.
+        lines_per_part = page.driver.execute_script("""
+            return Array.from(document.querySelectorAll('details.chart-table td .part')).map(function (part) {
+              return part.getClientRects().length; });""")
+        assert lines_per_part and set(lines_per_part) == {1}
         svg = page.driver.find_element(By.CSS_SELECTOR, CHART + " svg")
         page.driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", svg)
         tap(page, svg)

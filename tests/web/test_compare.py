@@ -11,8 +11,8 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
-from test_page import (CALCULATE, JOB_ZERO, apply, control, focused_id, labels, message, selection, tap, type_into,
-                       wait_until_gone)
+from test_page import (CALCULATE, JOB_ZERO, apply, control, focused_id, fragment, labels, message, selection, tap,
+                       type_into, wait_until_gone)
 
 OK = 1
 CANCEL = 2
@@ -72,10 +72,6 @@ def expect(oracle, setup, start=None, picks=()):
     request = dict(setup)
     request["compare"] = {"start": start, "picks": [list(p) for p in picks]}
     return oracle(request)["compare"]
-
-
-def fragment(page):
-    return page.driver.execute_script("return location.hash")
 
 
 def current_in_fragment(page):
@@ -375,6 +371,7 @@ def test_link_keeps_the_players_lines(page, page_url, oracle):
     shown_before = shown(page, expect(oracle, setup, picks=picks))
     item(page, OK).click()
     wait_until_gone(page, compare_box)
+    assert current_in_fragment(page) == lines
     link = page.driver.current_url
 
     page.open(link)

@@ -5,6 +5,8 @@ the Linux build of the same window logic (the oracle), never with texts
 written here; the messages, which the program's string table fixes, are
 written out."""
 
+import time
+
 import pytest
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions import interaction
@@ -279,7 +281,7 @@ def test_arrow_keys_choose_the_job(page, oracle):
     type_into(page, 1006, "300")
     control(page, CALCULATE).click()
     assert labels(page) == oracle({JOB_ZERO: "", 1006: "300"})["labels"]
-    assert "job=zero" in page.driver.current_url
+    assert "job=zero" in fragment(page)
 
 
 @pytest.mark.parametrize("field_id,text", [(1006, "200"), (1008, "77.5"), (1009, "abc")],
@@ -365,7 +367,13 @@ def test_about_box(page, close):
 
 # --- the link --------------------------------------------------------------
 
+# The page writes the address at most every 100 ms, the latest setup last.
+ADDRESS_SETTLES = 0.25
+
+
 def fragment(page):
+    """The address once the page's last write has gone in."""
+    time.sleep(ADDRESS_SETTLES)
     return page.driver.execute_script("return location.hash")
 
 
@@ -375,10 +383,10 @@ def test_link_round_trip(page, page_url, oracle):
     history = page.driver.execute_script("return history.length")
     control(page, CALCULATE).click()
     control(page, CALCULATE).click()
-    assert page.driver.execute_script("return history.length") == history  # replaced, not pushed
-    link = page.driver.current_url
     assert fragment(page) == ("#ignore-defense-first=40&boss-first=35&boss-trailing=20&job=zero"
                               "&boss-damage=345&attack=21&ignore-defense=77.25&monster-defense=250")
+    assert page.driver.execute_script("return history.length") == history  # replaced, not pushed
+    link = page.driver.current_url
     shown = labels(page)
 
     page.open(link)
@@ -389,9 +397,60 @@ def test_link_round_trip(page, page_url, oracle):
     assert page.driver.current_url == link
 
 
+COPY_LINK = 0x7F10  # the command of the button "링크 복사"
+LINK_COPIED = "링크를 복사했습니다."
+LINK_NOT_COPIED = "브라우저가 복사를 막았습니다. 선택된 링크를 Ctrl+C(Mac은 ⌘+C)로 복사하십시오."
+
+
+def copy_link_button(page):
+    return page.driver.find_element(By.CSS_SELECTOR, f'.actions [data-command-id="{COPY_LINK}"]')
+
+
+def link_note(page):
+    notes = page.driver.find_elements(By.CSS_SELECTOR, ".link-copy output")
+    return notes[0].get_attribute("textContent") if notes else None
+
+
+def test_copy_link_copies_the_setup_on_screen(page, page_url):
+    """Two calculations in quick succession, then "링크 복사" at once: the
+    link on the clipboard, pasted into a field, is the second setup's, also
+    where the address is yet to be written."""
+    type_into(page, 1006, "300")
+    control(page, 1006).send_keys(Keys.ENTER)
+    type_into(page, 1007, "40")
+    control(page, 1007).send_keys(Keys.ENTER)
+    copy_link_button(page).click()
+    WebDriverWait(page.driver, 5).until(lambda _: link_note(page) == LINK_COPIED)
+    assert page.driver.find_element(By.ID, "setup-link").is_displayed() is False
+    type_into(page, 1008, "")
+    control(page, 1008).send_keys(Keys.CONTROL, "v")
+    assert control(page, 1008).get_attribute("value") == page_url + (
+        "#ignore-defense-first=40&boss-first=40&boss-trailing=30&job=other"
+        "&boss-damage=300&attack=40&ignore-defense=66.67&monster-defense=300")
+
+
+@pytest.mark.parametrize("refusal", [
+    "navigator.clipboard.writeText = function () { return Promise.reject(new DOMException('', 'NotAllowedError')); }",
+    "Object.defineProperty(navigator, 'clipboard', {value: undefined})",
+], ids=["clipboard_refuses", "no_clipboard"])
+def test_a_refused_copy_leaves_the_link_selected(page, refusal):
+    type_into(page, 1006, "250")
+    control(page, CALCULATE).click()
+    page.driver.execute_script(refusal)
+    copy_link_button(page).click()
+    WebDriverWait(page.driver, 5).until(lambda _: link_note(page) == LINK_NOT_COPIED)
+    field = page.driver.find_element(By.ID, "setup-link")
+    assert field.is_displayed()
+    assert field.get_attribute("value") == page.driver.current_url
+    assert "boss-damage=250" in field.get_attribute("value")
+    assert page.driver.switch_to.active_element == field
+    assert selection(page) == [0, len(field.get_attribute("value")), len(field.get_attribute("value"))]
+
+
 def test_a_failed_calculation_keeps_the_last_link(page):
     type_into(page, 1006, "200")
     control(page, CALCULATE).click()
+    assert "boss-damage=200" in fragment(page)
     link = page.driver.current_url
     type_into(page, 1006, "2001")
     control(page, CALCULATE).click()

@@ -161,7 +161,7 @@ nlohmann::json ChartJson(const DefenseSweep& sweep, const DefenseChart& chart)
     out["bands"] = nlohmann::json::array();
     for (const ChartBand& band : chart.bands) {
         out["bands"].push_back({{"from", band.nFrom}, {"to", band.nTo}, {"left", band.left}, {"right", band.right},
-                                {"colour", band.colour}, {"layout", band.layout}, {"row", band.row},
+                                {"colour", band.colour}, {"dark_colour", band.darkColour}, {"layout", band.layout}, {"row", band.row},
                                 {"current", band.holdsTypedDefense},
                                 {"label", band.label ? TextJson(*band.label) : nlohmann::json()}});
     }
@@ -173,6 +173,7 @@ nlohmann::json ChartJson(const DefenseSweep& sweep, const DefenseChart& chart)
     out["above_scale"] = chart.aboveScaleMarks;
     out["marker"] = {{"x", chart.markerX}, {"label", TextJson(chart.markerLabel)}};
     out["x_title"] = TextJson(chart.xTitle);
+    out["legend"] = std::string(kChartLegend);
     out["typed_point"] = TypedDefensePoint(sweep, chart);
     return out;
 }

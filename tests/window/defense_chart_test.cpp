@@ -74,6 +74,8 @@ const ChartCase kChartCases[] = {
     // to about 10^17 %.
     {"NearlyZeroBaseline", {0, 0, 90.0, 1000, JobKind::OtherJob}, kDefaultValues, 630.0, 12.0},
     {"NearlyZeroBaselineAt80And450", {0, 0, 80.0, 450, JobKind::OtherJob}, kDefaultValues, 630.0, 12.0},
+    // The typed defense in the middle of a band whose label is upright.
+    {"WorkedExampleScaledWide", {200, 50, 85.0, 300, JobKind::OtherJob}, kDefaultValues, 1050.0, 20.0},
 };
 
 // Each row's sweep once: a thousand searches take a while under WebAssembly.
@@ -163,6 +165,24 @@ TEST_P(DefenseChartTest, LabelsSayTheLayoutInsideTheirBand)
         if (band.nFrom == band.nTo && band.label) {
             EXPECT_TRUE(band.label->upright) << band.layout;
         }
+    }
+}
+
+// The dashed line at the typed defense crosses no label: across, a label
+// spans its digits and slashes (at most 0.6 of the text size each) around
+// its x; upright, its glyphs stand up to a whole size left of its baseline
+// and 0.3 of it right.
+TEST_P(DefenseChartTest, LabelsKeepClearOfTheTypedDefensesLine)
+{
+    const double f = chart.fontSize;
+    for (const ChartBand& band : chart.bands) {
+        if (!band.label)
+            continue;
+        const double half = 0.6 * f * static_cast<double>(band.layout.size()) / 2.0;
+        const double left = band.label->upright ? band.label->x - f : band.label->x - half;
+        const double right = band.label->upright ? band.label->x + 0.3 * f : band.label->x + half;
+        EXPECT_FALSE(chart.markerX > left && chart.markerX < right)
+            << band.layout << " at " << band.label->x << ", line at " << chart.markerX;
     }
 }
 
@@ -356,11 +376,21 @@ double Contrast(const std::string& a, const std::string& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-TEST(BandColours, NeighboursAndBlackTextStandOut)
+TEST(BandColours, NeighboursAndTheSchemesTextStandOut)
 {
-    for (std::size_t i = 0; i < 25; ++i) {
-        EXPECT_GE(Contrast(BandColour(i), BandColour(i + 1)), 3.0) << i;
-        EXPECT_GE(Contrast(BandColour(i), "#000000"), 4.5) << i;
+    const struct {
+        const char* name;
+        ColourScheme scheme;
+        const char* text;
+    } schemes[] = {
+        {"light scheme, black text", ColourScheme::Light, "#000000"},
+        {"dark scheme, white text", ColourScheme::Dark, "#ffffff"},
+    };
+    for (const auto& s : schemes) {
+        for (std::size_t i = 0; i < 25; ++i) {
+            EXPECT_GE(Contrast(BandColour(i, s.scheme), BandColour(i + 1, s.scheme)), 3.0) << s.name << ", band " << i;
+            EXPECT_GE(Contrast(BandColour(i, s.scheme), s.text), 4.5) << s.name << ", band " << i;
+        }
     }
 }
 
