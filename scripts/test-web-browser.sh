@@ -17,14 +17,17 @@ page=build-web/web/tarvel.html
 cmake -S . -B build-web-host -DTARVEL_BUILD_GUI=OFF -DTARVEL_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build-web-host -j "${TARVEL_JOBS:-2}" --target tarvel-window-oracle
 
-# --engines=A,B picks the engines to start; the other arguments go to each.
+# --engines=A,B (or --engines A,B) picks the engines to start; the other
+# arguments go to each.
 engines=(chromium webkitgtk firefox)
 arguments=()
-for argument in "$@"; do
-    case "$argument" in
-        --engines=*) IFS=, read -r -a engines <<<"${argument#--engines=}" ;;
-        *) arguments+=("$argument") ;;
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --engines=*) IFS=, read -r -a engines <<<"${1#--engines=}" ;;
+        --engines) IFS=, read -r -a engines <<<"${2:-}"; shift $(($# > 1)) ;;
+        *) arguments+=("$1") ;;
     esac
+    shift
 done
 
 logs=build-web-host/browser-logs
