@@ -24,4 +24,14 @@ bash scripts/build-windows.sh -DTARVEL_HOST_CLI="$PWD/build/cli/tarvel-cli"
 session="$PWD/build-win64/wine-session"
 trap 'bash scripts/wine-session.sh stop "$session"' EXIT
 bash scripts/wine-session.sh start "$session"
+# Wine ends the desktop, and its desktop process, a second after the last
+# program with a window on it has ended: a window program that starts just
+# then can find no desktop and end at once, without a window. The probe's
+# hidden window keeps the desktop for the whole run; stopping the session
+# ends it.
+(
+    # shellcheck disable=SC1091
+    source "$session/env.sh"
+    exec wine build-win64/tests/win32/tarvel-probe.exe hold
+) >"$session/hold.log" 2>&1 </dev/null &
 TARVEL_WINE_SESSION="$session" ctest --test-dir build-win64 --output-on-failure -j "$jobs"

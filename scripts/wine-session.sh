@@ -91,9 +91,10 @@ if [ ! -f "$prefix/.tarvel-ready" ]; then
 fi
 
 # Kept running so that each program starts without booting Wine again. The
-# first program also starts Wine's services and its desktop process, which
-# stay for the session: they are started here, with their output going to a
-# log, so that they never hold on to a test's output.
+# first program also starts Wine's services, which stay for the session: they
+# are started here, with their output going to a log, so that they never hold
+# on to a test's output. (The desktop process does not stay: Wine ends it a
+# second after the last program with a window has ended.)
 wineserver -p
 wine cmd /c exit >"$dir/warmup.log" 2>&1 </dev/null || die "wine does not start (see $dir/warmup.log)"
 cat >"$dir/env.sh" <<ENV

@@ -70,7 +70,7 @@ pids_with_home() {
     for environ in /proc/[0-9]*/environ; do
         pid=${environ#/proc/}
         pid=${pid%/environ}
-        tr '\0' '\n' <"$environ" 2>/dev/null | grep -qxF "HOME=$1" && echo "$pid"
+        tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "HOME=$1" && echo "$pid"
     done
 }
 cleanup() {
@@ -153,19 +153,27 @@ start_app() {
     app_pid=$!
 }
 
-# Prints the id of the one visible window of the program whose title is
-# exactly $1, waiting for it at most WAIT_SECONDS.
+# Sets found to the id of the one visible window of the program whose title
+# is exactly $1, waiting for it at most WAIT_SECONDS. Runs in the test's own
+# shell, not in $(...), so that it can collect the status of a program that
+# ended instead.
 find_window() {
-    local title=$1 ids="" count
+    local title=$1 ids="" count status
+    found=""
     for _ in $(seq $((WAIT_SECONDS * 10))); do
         ids=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "^${title}\$" 2>/dev/null) && break
-        kill -0 "$app_pid" 2>/dev/null || fail "tarvel ended while a window titled \"$title\" was awaited"
+        if ! kill -0 "$app_pid" 2>/dev/null; then
+            wait "$app_pid"
+            status=$?
+            app_pid=""
+            fail "tarvel ended with status $status while a window titled \"$title\" was awaited"
+        fi
         sleep 0.1
     done
     [ -n "$ids" ] || fail "no window titled \"$title\" appeared within ${WAIT_SECONDS} s"
     count=$(wc -l <<<"$ids")
     [ "$count" -eq 1 ] || fail "$count visible windows titled \"$title\", expected one"
-    echo "$ids"
+    found=$ids
 }
 
 # Waits until no visible window titled $1 belongs to the program.
@@ -280,23 +288,25 @@ check_no_process_left() {
     [ -z "$left" ] || fail "run '$run' left processes behind:"$'\n'"$left"
 }
 
+# A press of the button last pressed, on the same spot and within the
+# double-click interval (Qt's default of 400 ms: this display runs no settings
+# daemon that would change it), is the second half of a double click, and Qt
+# opens no context menu for it. Two right clicks of the test are a second
+# apart at least, as two single clicks of a user are.
+readonly CLICK_GAP_SECONDS=1
+last_right_click=0
+
 # Right-clicks the window's background and waits for its context menu: one
-# more visible window of the program. Once in CI, under the sanitizers and a
-# full machine, a right click just after a box had closed opened no menu; 13
-# runs in the same build did not show it again. A user clicks again, and so
-# does this, once, after a few seconds; a second miss fails.
+# more visible window of the program.
 open_context_menu() {
-    local win=$1 count
+    local win=$1 wait
     wait_window_count 1
     activate "$win"
+    wait=$(awk -v last="$last_right_click" -v now="$EPOCHREALTIME" -v gap="$CLICK_GAP_SECONDS" \
+        'BEGIN { w = last + gap - now; print (w > 0 ? w : 0) }')
+    sleep "$wait"
     xdotool mousemove --window "$win" 4 4 click 3 || fail "xdotool could not right-click the window"
-    for _ in $(seq 50); do
-        count=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "" 2>/dev/null | wc -l)
-        [ "$count" -eq 2 ] && return 0
-        sleep 0.1
-    done
-    say "no context menu 5 s after a right click; clicking once more"
-    xdotool mousemove --window "$win" 4 4 click 3 || fail "xdotool could not right-click the window"
+    last_right_click=$EPOCHREALTIME
     wait_window_count 2
 }
 
@@ -307,7 +317,8 @@ type_keys() {
 # --- run 1: no arguments -----------------------------------------------------
 say "run 1: tarvel without arguments"
 start_app plain
-win=$(find_window "타르벨") || exit 1
+find_window "타르벨"
+win=$found
 read -r width height < <(window_size "$win")
 say "window $win, client area ${width}x${height}"
 
@@ -338,12 +349,14 @@ check_centred "$win" "$work_area" "the work area"
 # and the first Enter have been handled and the window must still be open.
 type_keys Escape Return
 type_keys Tab Tab Tab Tab Tab Return
-about=$(find_window "타르벨 정보") || exit 1
+find_window "타르벨 정보"
+about=$found
 check_centred "$about" "$(frame_rect "$win")" "the main window"
 type_keys Escape
 wait_window_gone "타르벨 정보"
 kill -0 "$app_pid" 2>/dev/null || fail "tarvel ended after Escape and Enter"
-[ "$(find_window "타르벨")" = "$win" ] || fail "the main window changed after Escape and Enter"
+find_window "타르벨"
+[ "$found" = "$win" ] || fail "the main window changed after Escape and Enter"
 say "Escape and Enter left the window open (about box $about came and went)"
 say "the window's frame opened centred in the work area, the about box's over it"
 
@@ -351,7 +364,7 @@ say "the window's frame opened centred in the work area, the about box's over it
 # of its own that takes the keys; its first entry opens the about box.
 open_context_menu "$win"
 type_keys Down Return
-find_window "타르벨 정보" >/dev/null || exit 1
+find_window "타르벨 정보"
 type_keys Return
 wait_window_gone "타르벨 정보"
 say "the context menu's entry opened the about box"
@@ -360,7 +373,8 @@ say "the context menu's entry opened the about box"
 # window; Escape closes it.
 open_context_menu "$win"
 type_keys Down Down Return
-compare=$(find_window "잠재능력 비교") || exit 1
+find_window "잠재능력 비교"
+compare=$found
 check_centred "$compare" "$(frame_rect "$win")" "the main window"
 type_keys Escape
 wait_window_gone "잠재능력 비교"
@@ -380,7 +394,8 @@ say "run 1: the close request ended tarvel with status 0 despite the field; HOME
 say "run 2: tarvel with arguments"
 start_app arguments -reverse -style fusion -name other -qwindowtitle Other \
     -qwindowgeometry 200x150+0+0 --foo
-win2=$(find_window "타르벨") || exit 1
+find_window "타르벨"
+win2=$found
 read -r width2 height2 < <(window_size "$win2")
 [ "$width2 $height2" = "$width $height" ] ||
     fail "with arguments the window is ${width2}x${height2}, without ${width}x${height}"
@@ -420,7 +435,8 @@ on_bus dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.f
 
 session_env=("DBUS_SESSION_BUS_ADDRESS=$bus_address")
 start_app desktop
-win3=$(find_window "타르벨") || exit 1
+find_window "타르벨"
+win3=$found
 heard=$(on_bus timeout "$WAIT_SECONDS" "$READER_PYTHON" "$(dirname "$0")/atspi_reader.py") ||
     fail "the screen reader did not find the window"
 expected="text|5. 보공+댐퍼(%) :|5. 보공+댐퍼(%) :

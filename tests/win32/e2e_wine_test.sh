@@ -62,17 +62,25 @@ start_app() {
     app_pid=$!
 }
 
-# The id of the one visible window titled exactly $1.
+# Sets found to the id of the one visible window titled exactly $1. Runs in
+# the test's own shell, not in $(...), so that it can collect the status of a
+# program that ended instead.
 find_window() {
-    local ids=""
+    local ids="" status
+    found=""
     for _ in $(seq $((WAIT_SECONDS * 10))); do
         ids=$(xdotool search --all --onlyvisible --name "^$1\$" 2>/dev/null) && break
-        kill -0 "$app_pid" 2>/dev/null || fail "tarvel.exe ended while \"$1\" was awaited"
+        if ! kill -0 "$app_pid" 2>/dev/null; then
+            wait "$app_pid"
+            status=$?
+            app_pid=""
+            fail "tarvel.exe ended with status $status while \"$1\" was awaited"
+        fi
         sleep 0.1
     done
     [ -n "$ids" ] || fail "no window titled \"$1\" within ${WAIT_SECONDS} s"
     [ "$(wc -l <<<"$ids")" -eq 1 ] || fail "$(wc -l <<<"$ids") windows titled \"$1\", expected one"
-    echo "$ids"
+    found=$ids
 }
 
 wait_gone() {
@@ -129,14 +137,16 @@ traces >"$work/traces.before"
 # --- run 1 -----------------------------------------------------------------
 say "run 1: tarvel.exe without arguments"
 start_app plain
-win=$(find_window "타르벨") || exit 1
+find_window "타르벨"
+win=$found
 read -r width height < <(window_size "$win")
 activate "$win"
 expect_focus 1006 "타르벨"
 
 keys Escape Return
 expect_focus 1006 "타르벨"
-[ "$(find_window "타르벨")" = "$win" ] || fail "Escape or Enter changed the window"
+find_window "타르벨"
+[ "$found" = "$win" ] || fail "Escape or Enter changed the window"
 say "Escape and Enter left the window open"
 
 for id in 1007 1008 1009 1010 1011 1025 1026 1006; do
@@ -208,7 +218,8 @@ say "run 1: the close request ended tarvel.exe with status 0"
 # --- run 2 -----------------------------------------------------------------
 say "run 2: tarvel.exe with arguments"
 start_app arguments /RestartByRestartManager:1234 --foo -reverse
-win2=$(find_window "타르벨") || exit 1
+find_window "타르벨"
+win2=$found
 [ "$(window_size "$win2")" = "$width $height" ] || fail "with arguments the window is $(window_size "$win2")"
 activate "$win2"
 expect_focus 1006 "타르벨"

@@ -10,6 +10,7 @@
 //   tarvel-probe registry       the names of every key below HKCU\Software
 //   tarvel-probe syscommand N   chooses the entry with command N (decimal) of
 //                               the window "타르벨"'s system menu
+//   tarvel-probe hold           keeps a window on the desktop until ended
 
 #include <windows.h>
 
@@ -105,6 +106,20 @@ void PrintKeys(HKEY key, const std::wstring& path)
     }
 }
 
+// Wine closes a desktop, and ends the desktop process, a second after the
+// last program with a window on it has ended; a program that starts just
+// then can find its desktop gone and end without a window. A window that
+// stays, never shown, keeps the desktop between the programs of a session.
+int Hold()
+{
+    if (!CreateWindowExW(0, L"Static", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr))
+        return 1;
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0)
+        DispatchMessageW(&msg);
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -116,6 +131,8 @@ int wmain(int argc, wchar_t** argv)
         return Text(_wtoi(argv[2]));
     if (command == L"syscommand" && argc > 2)
         return SystemCommand(_wtoi(argv[2]));
+    if (command == L"hold")
+        return Hold();
     if (command == L"dialogs")
         return EnumWindows(PrintDialog, 0) ? 0 : 1;
     if (command == L"registry") {
@@ -126,6 +143,6 @@ int wmain(int argc, wchar_t** argv)
         RegCloseKey(software);
         return 0;
     }
-    std::fputs("usage: tarvel-probe focus | text ID | dialogs | registry | syscommand N\n", stderr);
+    std::fputs("usage: tarvel-probe focus | text ID | dialogs | registry | syscommand N | hold\n", stderr);
     return 2;
 }
