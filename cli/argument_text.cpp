@@ -20,9 +20,6 @@ void AppendHex(std::string& shown, std::uint32_t value, int digits)
 void AppendCharacter(std::string& shown, std::uint32_t c, std::string_view encoded)
 {
     switch (c) {
-    case '\\':
-        shown += "\\\\";
-        return;
     case '\n':
         shown += "\\n";
         return;

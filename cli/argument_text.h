@@ -13,11 +13,12 @@ namespace tarvel::cli {
 // there and ends in "…".
 inline constexpr std::size_t kShownArgumentLength = 40;
 
-// The argument with "\" written "\\", line feed, carriage return and tab
-// written "\n", "\r", "\t", other control characters "\x1b" (and "\u009b"
-// for those beyond ASCII), and each byte that is not part of valid UTF-8
-// "\xff". Every other character, Korean text included, is kept as it is.
-// An escape counts as one character of kShownArgumentLength.
+// The argument with line feed, carriage return and tab written "\n", "\r",
+// "\t", other control characters "\x1b" (and "\u009b" for those beyond
+// ASCII), and each byte that is not part of valid UTF-8 "\xff". Every other
+// character, Korean text and "\" included, is kept as it is, so that a
+// Windows path reads as it was typed. An escape counts as one character of
+// kShownArgumentLength.
 std::string ShownArgument(std::string_view argument);
 
 } // namespace tarvel::cli

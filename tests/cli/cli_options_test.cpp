@@ -291,7 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"EncodedSurrogate", {"--job", "\xed\xa0\x80"}, "--job 값 \"\\xed\\xa0\\x80\"" + kJobChoice},
         // "\" itself is escaped, so that an escape in the message always
         // stands for a byte the argument held.
-        RefusalCase{"BackslashIsEscaped", {"--job", "\\x1b"}, "--job 값 \"\\\\x1b\"" + kJobChoice},
+        // A backslash stays as typed, so that Windows paths read as they are.
+        RefusalCase{"BackslashAsTyped", {"--job", "C:\\x1b"}, "--job 값 \"C:\\x1b\"" + kJobChoice},
         RefusalCase{"ValidKoreanUnchanged", {"--job", "제로"}, "--job 값 \"제로\"" + kJobChoice},
         RefusalCase{"FortyCharactersUncut", {"--job", std::string(40, 'a')},
                     "--job 값 \"" + std::string(40, 'a') + "\"" + kJobChoice},
