@@ -255,6 +255,7 @@ void CompareDlgTest::picksRewriteTheResults_data()
     QTest::newRow("attack everywhere") << false << QStringLiteral("222/222/222");
     QTest::newRow("mixed lines") << false << QStringLiteral("131/121/332");
     QTest::newRow("Zero, mixed lines") << true << QStringLiteral("312/312/223");
+    QTest::newRow("기타 lines") << false << QStringLiteral("230/131/003");
 }
 
 void CompareDlgTest::picksRewriteTheResults()
@@ -265,7 +266,7 @@ void CompareDlgTest::picksRewriteTheResults()
     CCompareDlg& compare = Open(Inputs(job), LineValues{35, 20, 35});
     ExpectTextsFor(compare, m_inputs, m_values, m_best, m_best);
     QCOMPARE(Text(compare, IDC_BEST_OVER_CURRENT), kSameAsBest);
-    QCOMPARE(Text(compare, IDC_REROLL_RANK_1), QStringLiteral("25가지 중 1번째"));
+    QCOMPARE(Text(compare, IDC_REROLL_RANK_1), QStringLiteral("62가지 중 1번째"));
 
     const PotentialLayout target = *ParseLayout(layout.toStdString());
     PotentialLayout picked = m_best;
@@ -283,7 +284,9 @@ void CompareDlgTest::picksRewriteTheResults()
     // The list shows the magnitudes the main window chose.
     QCOMPARE(List(IDC_CURRENT_WEAPON_LINE_1).itemText(0), QStringLiteral("보공 35%"));
     QCOMPARE(List(IDC_CURRENT_WEAPON_LINE_2).itemText(0), QStringLiteral("보공 20%"));
-    QCOMPARE(List(IDC_CURRENT_EMBLEM_LINE_1).count(), 2);
+    QCOMPARE(List(IDC_CURRENT_EMBLEM_LINE_1).count(), 3);
+    QCOMPARE(List(IDC_CURRENT_WEAPON_LINE_1).itemText(3), QStringLiteral("기타"));
+    QCOMPARE(List(IDC_CURRENT_EMBLEM_LINE_1).itemText(2), QStringLiteral("기타"));
 }
 
 void CompareDlgTest::illegalLayoutShowsTheRuleWithoutNumbers()
