@@ -187,6 +187,20 @@ LineValues CalculatorDialog::LastValues() const
     return values;
 }
 
+bool CalculatorDialog::KeepCurrentLines(const PotentialLayout& layout)
+{
+    if (!IsLegalLayout(layout, m_nJob))
+        return false;
+    m_currentLines = layout;
+    return true;
+}
+
+void CalculatorDialog::StartAtCurrentLines(ComparisonDialog& dialog) const
+{
+    if (m_currentLines && IsLegalLayout(*m_currentLines, m_nJob))
+        dialog.StartAt(*m_currentLines);
+}
+
 void CalculatorDialog::ShowItemLines(std::span<const PotentialLineKind, kLinesPerItem> pItemLines,
                                      int nFirstLineId)
 {

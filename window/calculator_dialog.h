@@ -6,6 +6,7 @@
 // notifications to the handlers below.
 
 #include "combo_box.h"
+#include "comparison_dialog.h"
 #include "data_exchange.h"
 #include "dialog_window.h"
 #include "layout_search.h"
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -40,6 +42,17 @@ public:
     // layout (m_aLayout).
     CalculationInputs LastInputs() const;
     LineValues LastValues() const;
+
+    // The player's own lines in the comparison window, once chosen (or, on
+    // the page, given by a link) in this run; a reopened comparison starts
+    // there while the job of the last calculation allows them.
+    const std::optional<PotentialLayout>& CurrentLines() const { return m_currentLines; }
+    // Lines that break a rule are no player's lines: the last legal ones
+    // stay. true when the lines were kept.
+    bool KeepCurrentLines(const PotentialLayout& layout);
+    // Starts a comparison window about to open at the kept lines, when the
+    // job of the last calculation allows them.
+    void StartAtCurrentLines(ComparisonDialog& dialog) const;
     // Lists 1001, 1002 and 1003.
     void OnCbnSelchangeIgnoreDefenseFirst();
     void OnCbnSelchangeBossFirst();
@@ -93,6 +106,8 @@ protected:
     PotentialLayout m_aLayout{};
 
 private:
+    std::optional<PotentialLayout> m_currentLines;
+
     struct FieldBinding;
     static std::span<const FieldBinding> FieldBindings();
 

@@ -102,6 +102,7 @@ private slots:
     void opensFromTheMenuAtTheBestLayout_data();
     void opensFromTheMenuAtTheBestLayout();
     void failedCalculationKeepsItClosed();
+    void reopenStartsFromTheChosenLines();
 
     void picksRewriteTheResults_data();
     void picksRewriteTheResults();
@@ -244,6 +245,45 @@ void CompareDlgTest::failedCalculationKeepsItClosed()
     QVERIFY(QTest::qWaitForWindowActive(&main));
     QCOMPARE(QApplication::focusWidget(), attack);
     QCOMPARE(attack->selectedText(), attack->text());
+}
+
+// A reopened window starts from the lines last chosen in this run, 기타
+// included; an illegal pick after them leaves them as they were.
+void CompareDlgTest::reopenStartsFromTheChosenLines()
+{
+    CTarvelDlg main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    auto* button = FindControl<QPushButton>(main, IDC_COMPARE);
+
+    ModalSteps steps;
+    PotentialLayout chosen{};
+    steps.Then<CCompareDlg>([&](CCompareDlg& compare) {
+        Pick(*FindControl<QComboBox>(compare, IDC_CURRENT_EMBLEM_LINE_3), 2); // 기타
+        chosen = compare.CurrentLayout();
+        QTest::mouseClick(FindControl<QPushButton>(compare, IDOK), Qt::LeftButton);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(steps.AllDone(), kPatience);
+    QCOMPARE(chosen[8], PotentialLineKind::OtherLine);
+
+    PotentialLayout reopened{};
+    QString shownEntry;
+    ModalSteps again;
+    again.Then<CCompareDlg>([&](CCompareDlg& compare) {
+        reopened = compare.CurrentLayout();
+        shownEntry = FindControl<QComboBox>(compare, IDC_CURRENT_EMBLEM_LINE_3)->currentText();
+        // Three boss lines on the weapon break a rule: not kept.
+        for (const int id : {IDC_CURRENT_WEAPON_LINE_1, IDC_CURRENT_WEAPON_LINE_2, IDC_CURRENT_WEAPON_LINE_3})
+            Pick(*FindControl<QComboBox>(compare, id), 0);
+        QTest::mouseClick(FindControl<QPushButton>(compare, IDOK), Qt::LeftButton);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(again.AllDone(), kPatience);
+    QCOMPARE(FormatLayout(reopened), FormatLayout(chosen));
+    QCOMPARE(shownEntry, QStringLiteral("기타"));
+    QCOMPARE(FormatLayout(*main.CurrentLines()).substr(4), FormatLayout(chosen).substr(4));
+    QCOMPARE(FormatLayout(*main.CurrentLines()).substr(0, 3) == "111", false);
 }
 
 // --- the lists and the results -----------------------------------------------

@@ -119,9 +119,9 @@ def test_opens_on_fresh_results(page, oracle, how):
 def test_entries_name_kind_and_magnitude(page):
     apply(page, {1002: "35", 1003: "20", 1001: "35"})
     open_compare(page)
-    assert entries(page, WEAPON[0]) == ["보공 35%", "공퍼 12%", "방무 35%"]
-    assert entries(page, WEAPON[1]) == ["보공 20%", "공퍼 9%", "방무 30%"]
-    assert entries(page, EMBLEM[0]) == ["공퍼 12%", "방무 35%"]  # no boss entry on the emblem
+    assert entries(page, WEAPON[0]) == ["보공 35%", "공퍼 12%", "방무 35%", "기타"]
+    assert entries(page, WEAPON[1]) == ["보공 20%", "공퍼 9%", "방무 30%", "기타"]
+    assert entries(page, EMBLEM[0]) == ["공퍼 12%", "방무 35%", "기타"]  # no boss entry on the emblem
 
 
 BAD_FIELDS = {
@@ -155,6 +155,7 @@ PICKS = {
     "other_magnitudes": ({1001: "35", 1002: "30", 1003: "20", 1006: "120"}, [(SECONDARY[1], 1)]),
     "zero_weapon_lines": ({JOB_ZERO: "", 1006: "300", 1008: "90.5"}, [(WEAPON[0], 2), (WEAPON[1], 1)]),
     "zero_stats_give_inf": ({1008: "60"}, [(WEAPON[0], 1)]),
+    "other_lines": ({1006: "200", 1007: "50", 1008: "85"}, [(WEAPON[2], 3), (EMBLEM[0], 2), (EMBLEM[1], 2)]),
 }
 
 
@@ -307,6 +308,10 @@ def test_an_illegal_pick_keeps_the_last_legal_lines_in_the_link(page):
 MALFORMED_CURRENT = {
     "legal": ("current=131/121/332", "131/121/332"),
     "legal_for_zero": ("job=zero&current=212/212/323", "212/212/323"),
+    "other_lines": ("current=230/131/003", "230/131/003"),
+    "other_lines_for_zero": ("job=zero&current=200/200/030", "200/200/030"),
+    "kind_nine": ("current=131/121/392", None),
+    "boss_line_beside_other_lines_on_the_emblem": ("current=131/121/010", None),
     "three_boss_lines": ("current=111/121/332", None),
     "boss_line_on_the_emblem": ("current=131/121/132", None),
     "zero_secondary_differs": ("job=zero&current=131/121/332", None),

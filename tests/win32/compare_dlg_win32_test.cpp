@@ -111,16 +111,17 @@ TEST_P(Win32ComparePickTest, EveryPickRewritesTheResults)
 INSTANTIATE_TEST_SUITE_P(Layouts, Win32ComparePickTest,
                          testing::Values(PickCase{"AttackEverywhere", JobKind::OtherJob, "222/222/222"},
                                          PickCase{"MixedLines", JobKind::OtherJob, "131/121/332"},
-                                         PickCase{"ZeroMixedLines", JobKind::Zero, "312/312/223"}),
+                                         PickCase{"ZeroMixedLines", JobKind::Zero, "312/312/223"},
+                                         PickCase{"OtherLines", JobKind::OtherJob, "230/131/003"}),
                          [](const testing::TestParamInfo<PickCase>& info) { return info.param.name; });
 
 TEST_F(Win32CompareTest, ListsOfferTheMainWindowsMagnitudes)
 {
     Open(JobKind::OtherJob, LineValues{35, 20, 35});
     const std::pair<int, std::vector<std::wstring>> lists[] = {
-        {IDC_CURRENT_WEAPON_LINE_1, {L"보공 35%", L"공퍼 12%", L"방무 35%"}},
-        {IDC_CURRENT_SECONDARY_LINE_3, {L"보공 20%", L"공퍼 9%", L"방무 30%"}},
-        {IDC_CURRENT_EMBLEM_LINE_1, {L"공퍼 12%", L"방무 35%"}},
+        {IDC_CURRENT_WEAPON_LINE_1, {L"보공 35%", L"공퍼 12%", L"방무 35%", L"기타"}},
+        {IDC_CURRENT_SECONDARY_LINE_3, {L"보공 20%", L"공퍼 9%", L"방무 30%", L"기타"}},
+        {IDC_CURRENT_EMBLEM_LINE_1, {L"공퍼 12%", L"방무 35%", L"기타"}},
     };
     for (const auto& [id, expected] : lists) {
         std::vector<std::wstring> entries;
