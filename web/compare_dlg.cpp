@@ -19,8 +19,12 @@ bool CCompareDlg::OnInitDialog()
 
 void CCompareDlg::OnCommand(int id, Notification code)
 {
-    if (code == Notification::SelectionChanged)
-        OnListSelected(id, tarvel_page_selected_index(Handle(), id));
+    if (code != Notification::SelectionChanged)
+        return;
+    OnListSelected(id, tarvel_page_selected_index(Handle(), id));
+    // One column: the answer stands after the nine lists, so a pick brings
+    // it into view.
+    tarvel_page_reveal_control(Handle(), IDC_REROLL_ANSWER);
 }
 
 void CCompareDlg::OnCurrentLinesChanged()

@@ -106,6 +106,7 @@ private slots:
 
     void picksRewriteTheResults_data();
     void picksRewriteTheResults();
+    void answerNamesTheItemToRerollFirst();
     void illegalLayoutShowsTheRuleWithoutNumbers();
     void zeroSecondaryFollowsTheWeapon();
     void tabReachesEveryControl_data();
@@ -327,6 +328,21 @@ void CompareDlgTest::picksRewriteTheResults()
     QCOMPARE(List(IDC_CURRENT_EMBLEM_LINE_1).count(), 3);
     QCOMPARE(List(IDC_CURRENT_WEAPON_LINE_1).itemText(3), QStringLiteral("기타"));
     QCOMPARE(List(IDC_CURRENT_EMBLEM_LINE_1).itemText(2), QStringLiteral("기타"));
+}
+
+// At the best layout nothing improves; one weapon line off it, the weapon is
+// the item to re-roll, and the answer says so at once.
+void CompareDlgTest::answerNamesTheItemToRerollFirst()
+{
+    CCompareDlg& compare = Open(Inputs(JobKind::OtherJob), LineValues{35, 20, 35});
+    QCOMPARE(Text(compare, IDC_REROLL_ANSWER),
+             QStringLiteral("지금 옵션이 이미 가장 좋습니다. 어느 아이템을 다시 돌려도 대미지가 오르지 않습니다."));
+    QCOMPARE(FormatLayout(compare.CurrentLayout()), std::string("133/131/233"));
+    Pick(List(IDC_CURRENT_WEAPON_LINE_1), 1); // 공퍼 12%
+    const QString answer = Text(compare, IDC_REROLL_ANSWER);
+    QVERIFY2(answer.startsWith(QStringLiteral("무기부터 다시 돌리세요. 대미지가 최대 ")), qPrintable(answer));
+    QVERIFY2(answer.contains(QStringLiteral("남길 결과: 보공 35% / 방무 30% / 방무 30%")), qPrintable(answer));
+    QVERIFY2(answer.endsWith(QStringLiteral(" 외 2가지")), qPrintable(answer)); // seven better, five named
 }
 
 void CompareDlgTest::illegalLayoutShowsTheRuleWithoutNumbers()

@@ -15,6 +15,8 @@ from test_page import (CALCULATE, JOB_ZERO, apply, control, focused_id, labels, 
                        wait_until_gone)
 
 OK = 1
+ANSWER = 1124
+NOTHING_TO_IMPROVE = "지금 옵션이 이미 가장 좋습니다. 어느 아이템을 다시 돌려도 대미지가 오르지 않습니다."
 LIST_IDS = list(range(1101, 1110))
 WEAPON, SECONDARY, EMBLEM = LIST_IDS[0:3], LIST_IDS[3:6], LIST_IDS[6:9]
 ROWS = ["무기", "보조 무기", "엠블렘"]
@@ -114,6 +116,15 @@ def test_opens_on_fresh_results(page, oracle, how):
     assert labels(page) == oracle(setup)["labels"]
     assert shown(page, expect(oracle, setup)) == expect(oracle, setup)
     assert "current=" not in fragment(page)
+
+
+def test_the_answer_names_the_item_to_reroll_first(page, oracle):
+    open_compare(page)
+    assert item(page, ANSWER).get_attribute("textContent") == NOTHING_TO_IMPROVE
+    pick(page, WEAPON[0], 1)
+    expected = expect(oracle, {}, picks=[(WEAPON[0], 1)])
+    assert shown(page, expected) == expected
+    assert item(page, ANSWER).get_attribute("textContent").startswith("무기부터 다시 돌리세요. 대미지가 최대 ")
 
 
 def test_entries_name_kind_and_magnitude(page):
@@ -394,5 +405,18 @@ def test_narrow_page_fills_the_screen_one_block_per_item(page, oracle):
         pick(page, EMBLEM[0], 1)
         expected = expect(oracle, {}, picks=[(EMBLEM[0], 1)])
         assert shown(page, expected) == expected
+        # The answer and the items' rows right after the nine lists, "확인"
+        # after them; a pick at the top keeps the answer in view.
+        answer = item(page, ANSWER)
+        assert item(page, EMBLEM[2]).rect["y"] < answer.rect["y"] < item(page, 1131).rect["y"]
+        assert item(page, 1163).rect["y"] < item(page, OK).rect["y"]
+        page.driver.execute_script("arguments[0].scrollTop = 0", compare_box(page))
+        pick(page, WEAPON[0], 1)
+        expected = expect(oracle, {}, picks=[(EMBLEM[0], 1), (WEAPON[0], 1)])
+        assert shown(page, expected) == expected
+        assert answer.text.startswith("무기부터 다시 돌리세요.")
+        assert page.driver.execute_script("""
+            var b = arguments[0].getBoundingClientRect();
+            return b.top >= 0 && b.bottom <= innerHeight;""", answer)
         tap(page, item(page, OK))
         wait_until_gone(page, compare_box)
