@@ -28,6 +28,19 @@ constexpr RuleText kRuleTexts[] = {
     {LayoutRule::ZeroSecondaryDiffers, "제로는 ", "가 무기와 같아야 합니다"},
 };
 
+// An item's three line entries, joined.
+std::string JoinedLineEntries(std::span<const PotentialLineKind, kLinesPerItem> lines, const LineValues& values,
+                              const char* separator)
+{
+    std::string text;
+    for (int position = 0; position < kLinesPerItem; ++position) {
+        if (position > 0)
+            text += separator;
+        text += FormatLineEntryText(lines[position], position, values);
+    }
+    return text;
+}
+
 } // namespace
 
 std::string RerollItemName(RerollItem item)
@@ -83,13 +96,12 @@ std::string FormatLineEntryText(PotentialLineKind kind, int position, const Line
 
 std::string FormatItemLinesText(std::span<const PotentialLineKind, kLinesPerItem> lines, const LineValues& values)
 {
-    std::string text;
-    for (int position = 0; position < kLinesPerItem; ++position) {
-        if (position > 0)
-            text += ", ";
-        text += FormatLineEntryText(lines[position], position, values);
-    }
-    return text;
+    return JoinedLineEntries(lines, values, ", ");
+}
+
+std::string FormatGameLinesText(std::span<const PotentialLineKind, kLinesPerItem> lines, const LineValues& values)
+{
+    return JoinedLineEntries(lines, values, " / ");
 }
 
 std::string FormatBrokenRuleText(LayoutRule rule, ItemKind item)

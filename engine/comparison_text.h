@@ -35,6 +35,8 @@ std::string FormatLineEntryText(PotentialLineKind kind, int position, const Line
 
 // An item's three lines in that form: "보공 40%, 보공 30%, 공퍼 9%".
 std::string FormatItemLinesText(std::span<const PotentialLineKind, kLinesPerItem> lines, const LineValues& values);
+// The same as the game lists them, one after the other: "보공 40% / 기타 / 보공 30%".
+std::string FormatGameLinesText(std::span<const PotentialLineKind, kLinesPerItem> lines, const LineValues& values);
 
 // The first item whose lines the layout's rule breaks (for Zero's mirrored
 // secondary, the secondary), in plain words: "무기의 세 줄을 모두 보공으로 둘

@@ -11,19 +11,13 @@ namespace {
 
 int BetterCount(const ItemRerolls& rerolls) { return rerolls.nCurrentRank - 1; }
 
-// An item's lines as the game shows them, one after the other.
+// The re-rolled item's lines of an option as the game shows them.
 std::string GameLinesText(const RerollOption& option, RerollItem item, const LineValues& values)
 {
-    const auto lines = std::span<const PotentialLineKind, kLayoutSize>(option.layout)
-                           .subspan(LayoutIndex(ShownItem(item), 0))
-                           .first<kLinesPerItem>();
-    std::string text;
-    for (int position = 0; position < kLinesPerItem; ++position) {
-        if (position > 0)
-            text += " / ";
-        text += FormatLineEntryText(lines[position], position, values);
-    }
-    return text;
+    return FormatGameLinesText(std::span<const PotentialLineKind, kLayoutSize>(option.layout)
+                                   .subspan(LayoutIndex(ShownItem(item), 0))
+                                   .first<kLinesPerItem>(),
+                               values);
 }
 
 } // namespace
