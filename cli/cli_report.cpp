@@ -16,12 +16,8 @@ CliReport BuildReport(const CliOptions& options)
     report.result = *FindBestMatchingLayout(options.inputs, options.values, pattern);
     report.dBaselineScore = ComputeBaselineScore(options.inputs);
     report.dBestScore = EvaluateLayout(options.inputs, options.values, report.result.aBestLayout).dScore;
-    if (options.bTies) {
-        for (const PotentialLayout& layout : FindLayoutsScoring(options.inputs, options.values, report.dBestScore)) {
-            if (Matches(pattern, layout))
-                report.ties.push_back(layout);
-        }
-    }
+    if (options.bTies)
+        report.ties = FindMatchingLayoutsScoring(options.inputs, options.values, pattern, report.dBestScore);
     if (options.currentLayout)
         report.current =
             CompareCurrentLines(options.inputs, options.values, *options.currentLayout, report.result.aBestLayout);

@@ -19,14 +19,14 @@ namespace {
 
 // Why a written layout is refused, by the rule it breaks.
 constexpr std::pair<LayoutRule, const char*> kLayoutRuleMessages[] = {
-    {LayoutRule::KindOutOfRange, "옵션 종류는 1, 2, 3 중 하나여야 합니다."},
+    {LayoutRule::KindOutOfRange, "옵션 종류는 0, 1, 2, 3 중 하나여야 합니다."},
     {LayoutRule::BossLineOnEmblem, "엠블렘에는 보스 몬스터 공격 시 데미지(1) 옵션을 둘 수 없습니다."},
     {LayoutRule::AllBossDamage, "무기나 보조 무기의 세 줄을 모두 보스 몬스터 공격 시 데미지(111)로 둘 수 없습니다."},
     {LayoutRule::AllIgnoreDefense, "한 아이템의 세 줄을 모두 몬스터 방어율 무시(333)로 둘 수 없습니다."},
     {LayoutRule::ZeroSecondaryDiffers, "제로의 보조 무기는 무기와 같은 옵션이어야 합니다."},
 };
 
-constexpr const char* kNotationHelp = "(1 보스 몬스터 공격 시 데미지, 2 공격력(마력), 3 몬스터 방어율 무시)";
+constexpr const char* kNotationHelp = "(0 기타, 1 보스 몬스터 공격 시 데미지, 2 공격력(마력), 3 몬스터 방어율 무시)";
 
 // Names of --job values; the first matching entry wins.
 constexpr std::pair<std::string_view, JobKind> kJobNames[] = {
@@ -128,7 +128,7 @@ PotentialLayout ReadLayoutText(std::string_view option, std::string_view text)
     const std::optional<PotentialLayout> layout = ParseLayout(text);
     if (!layout)
         Reject(option, text,
-               std::string("배치는 131/121/322처럼 무기/보조 무기/엠블렘 순서로 1~3의 숫자 세 개씩을 \"/\"로 나누어 "
+               std::string("배치는 131/121/322처럼 무기/보조 무기/엠블렘 순서로 0~3의 숫자 세 개씩을 \"/\"로 나누어 "
                            "쓰십시오 ") + kNotationHelp + ".");
     return *layout;
 }
@@ -154,8 +154,8 @@ LayoutPattern CheckPatternText(std::string_view option, std::string_view text, J
     const std::optional<LayoutPattern> pattern = ParsePattern(text);
     if (!pattern)
         Reject(option, text,
-               std::string("패턴은 13\?/\?\?\?/332처럼 무기/보조 무기/엠블렘 순서로 1~3의 숫자나 아무 옵션이든 좋은 줄의 ? "
-                           "세 개씩을 \"/\"로 나누어 쓰십시오 ") + kNotationHelp + ".");
+               std::string("패턴은 13\?/\?\?\?/332처럼 무기/보조 무기/엠블렘 순서로 0~3의 숫자나 세 효과 중 아무것이든 좋은 "
+                           "줄의 ? 세 개씩을 \"/\"로 나누어 쓰십시오 ") + kNotationHelp + ".");
     RejectPlayersBrokenRule(option, text, CheckPattern(*pattern, job));
     return *pattern;
 }

@@ -26,16 +26,18 @@ constexpr ValueOption kValueOptions[] = {
      kIgnoreDefenseFirstOffered, [](CliOptions& o) -> std::int32_t& { return o.values.nIgnoreDefenseFirstLine; }},
     {"--job", "zero|other", "직업: zero는 제로(보조 무기가 무기와 같은 옵션), other는 그 외 직업", ValueKind::Job},
     {"--layout", "W/S/E",
-     "이 배치도 평가합니다. 무기/보조 무기/엠블렘 순서로 줄마다 1 보스 몬스터 공격 시 데미지, "
+     "이 배치도 평가합니다. 무기/보조 무기/엠블렘 순서로 줄마다 0 기타, 1 보스 몬스터 공격 시 데미지, "
      "2 공격력(마력), 3 몬스터 방어율 무시 (예: 131/121/322)",
      ValueKind::Layout},
     {"--keep", "PATTERN",
      "이 패턴에 맞는 배치 중에서만 최적 배치를 찾습니다. 배치 표기에서 정해 두지 않을 줄은 ?로 씁니다 "
-     "(예: 13\?/\?\?\?/332). 최적 배치, --json, --ties, --current의 최적 배치, --sweep-defense가 모두 이 안에서 찾은 "
+     "(예: 13\?/\?\?\?/332). ?는 세 효과 중 하나이고 기타(0)는 정해 둔 줄에만 옵니다. "
+     "최적 배치, --json, --ties, --current의 최적 배치, --sweep-defense가 모두 이 안에서 찾은 "
      "결과입니다",
      ValueKind::Pattern},
     {"--current", "W/S/E",
-     "지금 가진 잠재능력 배치입니다. 그 수치, 최적 배치와의 차이, 아이템마다 다시 설정하면 나올 수 있는 "
+     "지금 가진 잠재능력 배치입니다. 세 효과가 아닌 줄은 0(기타)으로 씁니다. "
+     "그 수치, 최적 배치와의 차이, 아이템마다 다시 설정하면 나올 수 있는 "
      "옵션 중 지금보다 나은 것을 보여 줍니다 (예: 132/121/322)",
      ValueKind::CurrentLayout},
     {"--sweep-defense", "FROM:TO[:STEP]",

@@ -9,8 +9,8 @@ namespace tarvel {
 
 namespace {
 
-// Short names of the kinds, by kind - 1; the lists and the option texts use them.
-constexpr const char* kKindShortNames[] = {"보공", "공퍼", "방무"};
+// Short names of the kinds, by kind; the lists and the option texts use them.
+constexpr const char* kKindShortNames[] = {"기타", "보공", "공퍼", "방무"};
 
 constexpr const char* kItemNames[kItemCount] = {"무기", "보조 무기", "엠블렘"};
 
@@ -21,7 +21,7 @@ struct RuleText {
     const char* after;  // text after it
 };
 constexpr RuleText kRuleTexts[] = {
-    {LayoutRule::KindOutOfRange, "", "의 옵션은 보공, 공퍼, 방무 중 하나여야 합니다"},
+    {LayoutRule::KindOutOfRange, "", "의 옵션은 보공, 공퍼, 방무, 기타 중 하나여야 합니다"},
     {LayoutRule::BossLineOnEmblem, "", "에는 보공을 둘 수 없습니다"},
     {LayoutRule::AllBossDamage, "", "의 세 줄을 모두 보공으로 둘 수 없습니다"},
     {LayoutRule::AllIgnoreDefense, "", "의 세 줄을 모두 방무로 둘 수 없습니다"},
@@ -56,6 +56,19 @@ std::string ShortGainPercent(double gain)
             return FormatPrintf(std::string("%.1lf") + unit.name + "%%", {inUnit});
     }
     return FormatPrintf("%.3lf%%", {gain});
+}
+
+// An item's three line entries, joined.
+std::string JoinedLineEntries(std::span<const PotentialLineKind, kLinesPerItem> lines, const LineValues& values,
+                              const char* separator)
+{
+    std::string text;
+    for (int position = 0; position < kLinesPerItem; ++position) {
+        if (position > 0)
+            text += separator;
+        text += FormatLineEntryText(lines[position], position, values);
+    }
+    return text;
 }
 
 } // namespace
@@ -103,21 +116,22 @@ std::string FormatBestOverCurrentText(double gain)
 
 std::string FormatLineEntryText(PotentialLineKind kind, int position, const LineValues& values)
 {
-    const auto row = static_cast<int>(kind) - 1;
+    const auto row = static_cast<int>(kind);
     if (row < 0 || row >= static_cast<int>(std::size(kKindShortNames)))
         return {};
+    if (kind == PotentialLineKind::OtherLine)
+        return kKindShortNames[row]; // adds nothing here, so no magnitude
     return FormatPrintf(std::string(kKindShortNames[row]) + " %d%%", {LineMagnitude(kind, position, values)});
 }
 
 std::string FormatItemLinesText(std::span<const PotentialLineKind, kLinesPerItem> lines, const LineValues& values)
 {
-    std::string text;
-    for (int position = 0; position < kLinesPerItem; ++position) {
-        if (position > 0)
-            text += ", ";
-        text += FormatLineEntryText(lines[position], position, values);
-    }
-    return text;
+    return JoinedLineEntries(lines, values, ", ");
+}
+
+std::string FormatGameLinesText(std::span<const PotentialLineKind, kLinesPerItem> lines, const LineValues& values)
+{
+    return JoinedLineEntries(lines, values, " / ");
 }
 
 std::string FormatBrokenRuleText(LayoutRule rule, ItemKind item)

@@ -19,7 +19,7 @@ std::string RerollItemName(RerollItem item);
 // the weapon's, which the secondary copies.
 std::string RerolledLines(const PotentialLayout& layout, RerollItem item);
 
-// Where the current lines stand among an item's options: "25가지 중 3번째".
+// Where the current lines stand among an item's options: "62가지 중 3번째".
 std::string FormatRankText(int rank, std::size_t optionCount);
 
 // A gain as "12.345%"; above a million percent in the units of ten thousand
@@ -32,11 +32,13 @@ std::string FormatGainPercent(double gain);
 std::string FormatBestOverCurrentText(double gain);
 
 // A line as the player's lists name it, kind and magnitude: "보공 40%",
-// "공퍼 9%", "방무 30%".
+// "공퍼 9%", "방무 30%"; a line of none of the three effects is "기타".
 std::string FormatLineEntryText(PotentialLineKind kind, int position, const LineValues& values);
 
 // An item's three lines in that form: "보공 40%, 보공 30%, 공퍼 9%".
 std::string FormatItemLinesText(std::span<const PotentialLineKind, kLinesPerItem> lines, const LineValues& values);
+// The same as the game lists them, one after the other: "보공 40% / 기타 / 보공 30%".
+std::string FormatGameLinesText(std::span<const PotentialLineKind, kLinesPerItem> lines, const LineValues& values);
 
 // The first item whose lines the layout's rule breaks (for Zero's mirrored
 // secondary, the secondary), in plain words: "무기의 세 줄을 모두 보공으로 둘

@@ -20,7 +20,7 @@ LayoutPattern WithItemOpen(LayoutPattern pattern, ItemKind item)
 bool Matches(const LayoutPattern& pattern, const PotentialLayout& layout)
 {
     for (int index = 0; index < kLayoutSize; ++index) {
-        if (pattern[index] && *pattern[index] != layout[index])
+        if (pattern[index] ? *pattern[index] != layout[index] : layout[index] == PotentialLineKind::OtherLine)
             return false;
     }
     return true;
@@ -44,9 +44,9 @@ LayoutRule CheckFixedGroups(const LayoutPattern& pattern)
         if (!pattern[index])
             continue;
         const auto kind = static_cast<std::int32_t>(*pattern[index]);
-        if (kind < 1 || kind > 3)
+        if (kind < 0 || kind > 3)
             return LayoutRule::KindOutOfRange;
-        if (kind < SmallestAllowedKind(index))
+        if (!IsAllowedKind(index, kind))
             return LayoutRule::BossLineOnEmblem;
     }
     for (int item = 0; item < kItemCount; ++item) {
@@ -60,9 +60,22 @@ LayoutRule CheckFixedGroups(const LayoutPattern& pattern)
 
 } // namespace
 
+LayoutPattern MirroredForZero(LayoutPattern pattern)
+{
+    for (int position = 0; position < kLinesPerItem; ++position) {
+        auto& weapon = pattern[LayoutIndex(ItemKind::Weapon, position)];
+        auto& secondary = pattern[LayoutIndex(ItemKind::Secondary, position)];
+        if (!weapon)
+            weapon = secondary;
+        else if (!secondary)
+            secondary = weapon;
+    }
+    return pattern;
+}
+
 LayoutRule CheckPattern(const LayoutPattern& pattern, JobKind job)
 {
-    // An open entry can always take a kind that keeps its group legal, so
+    // An open entry can always take an effect that keeps its group legal, so
     // only the fixed entries can rule every match out.
     if (const LayoutRule rule = CheckFixedGroups(pattern); rule != LayoutRule::Legal)
         return rule;
@@ -70,17 +83,12 @@ LayoutRule CheckPattern(const LayoutPattern& pattern, JobKind job)
         return LayoutRule::Legal;
     // Zero: the secondary copies the weapon, so both groups hold the entries
     // fixed in either.
-    LayoutPattern merged = pattern;
+    const LayoutPattern mirrored = MirroredForZero(pattern);
     for (int position = 0; position < kLinesPerItem; ++position) {
-        auto& weapon = merged[LayoutIndex(ItemKind::Weapon, position)];
-        auto& secondary = merged[LayoutIndex(ItemKind::Secondary, position)];
-        if (weapon && secondary && *weapon != *secondary)
+        if (mirrored[LayoutIndex(ItemKind::Weapon, position)] != mirrored[LayoutIndex(ItemKind::Secondary, position)])
             return LayoutRule::ZeroSecondaryDiffers;
-        if (!weapon)
-            weapon = secondary;
-        secondary = weapon;
     }
-    return CheckFixedGroups(merged);
+    return CheckFixedGroups(mirrored);
 }
 
 std::string FormatPattern(const LayoutPattern& pattern)
@@ -116,7 +124,7 @@ std::optional<LayoutPattern> ParsePattern(std::string_view text)
                 return std::nullopt;
             if (text[i] == '?')
                 continue;
-            if (text[i] < '1' || text[i] > '3')
+            if (text[i] < '0' || text[i] > '3')
                 return std::nullopt;
             pattern[index] = static_cast<PotentialLineKind>(text[i] - '0');
         }

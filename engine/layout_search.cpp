@@ -19,6 +19,8 @@ LayoutEvaluation EvaluateLayout(const CalculationInputs& inputs, const LineValue
         const PotentialLineKind kind = layout[index];
         const std::int32_t magnitude = LineMagnitude(kind, position, values);
         switch (kind) {
+        case PotentialLineKind::OtherLine:
+            break;
         case PotentialLineKind::BossDamage:
             e.nBossDamage = AddToTotal(e.nBossDamage, magnitude);
             break;
@@ -27,8 +29,6 @@ LayoutEvaluation EvaluateLayout(const CalculationInputs& inputs, const LineValue
             break;
         case PotentialLineKind::IgnoreDefense:
             e.dIgnoreDefense = StackIgnoreDefense(e.dIgnoreDefense, magnitude);
-            break;
-        case PotentialLineKind::OtherLine:
             break;
         }
     }

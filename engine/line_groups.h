@@ -1,6 +1,7 @@
 #pragma once
 // Internal to the searches: the legal line sets of one item ("groups"), in
-// the order the layout walk visits them, and a layout's line counts. Every legality rule but Zero's looks at one item alone, so a
+// the order the layout walk visits them, and a layout's line counts. Every
+// legality rule but Zero's looks at one item alone, so a
 // legal layout is a legal group per item, and the walk's lexicographic order
 // is the order of (weapon group, secondary group, emblem group).
 
@@ -30,8 +31,10 @@ struct LineGroup {
     std::array<PotentialLineKind, kLinesPerItem> kinds{};
 };
 
-inline constexpr int kArmGroupCount = 25;    // weapon or secondary: 27 less 111 and 333
-inline constexpr int kEmblemGroupCount = 7;  // kinds 2 and 3 only, less 333
+// Every legal line set, 기타 included: over 0-3 for the weapon or the
+// secondary, 64 less 111 and 333; over 0, 2 and 3 for the emblem, 27 less 333.
+inline constexpr int kArmGroupCount = 62;
+inline constexpr int kEmblemGroupCount = 26;
 inline constexpr int kMaxGroupCount = kArmGroupCount;
 
 struct LineGroupTable {
@@ -39,16 +42,17 @@ struct LineGroupTable {
     int count = 0;
 };
 
+// In ascending order, OtherLine (0) smallest: the order of the layout walk.
 constexpr LineGroupTable BuildLineGroups(bool emblem)
 {
     LineGroupTable table;
-    const int smallest = emblem ? 2 : 1;
-    for (int a = smallest; a <= 3; ++a)
-        for (int b = smallest; b <= 3; ++b)
-            for (int c = smallest; c <= 3; ++c) {
+    for (int a = 0; a <= 3; ++a)
+        for (int b = 0; b <= 3; ++b)
+            for (int c = 0; c <= 3; ++c) {
+                const bool bossLine = a == 1 || b == 1 || c == 1;
                 const bool allBoss = a == 1 && b == 1 && c == 1;
                 const bool allIgnore = a == 3 && b == 3 && c == 3;
-                if (allBoss || allIgnore)
+                if ((emblem && bossLine) || allBoss || allIgnore)
                     continue;
                 LineGroup& g = table.groups[table.count++];
                 g.kinds = {static_cast<PotentialLineKind>(a), static_cast<PotentialLineKind>(b),
@@ -61,6 +65,8 @@ inline constexpr LineGroupTable kArmGroups = BuildLineGroups(false);
 inline constexpr LineGroupTable kEmblemGroups = BuildLineGroups(true);
 static_assert(kArmGroups.count == kArmGroupCount && kEmblemGroups.count == kEmblemGroupCount);
 
+// The one list of an item's line sets: a re-roll's options are all of them,
+// and a search walks those that match its pattern.
 constexpr const LineGroupTable& GroupsOf(ItemKind item)
 {
     return item == ItemKind::Emblem ? kEmblemGroups : kArmGroups;

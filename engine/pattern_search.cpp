@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <vector>
 
 namespace tarvel {
 
@@ -23,11 +24,12 @@ bool IsAnyLayout(const LayoutPattern& pattern)
     return true;
 }
 
+// An open entry stands for one of the three effects, a fixed one for its kind.
 bool GroupMatches(const LayoutPattern& pattern, ItemKind item, const detail::LineGroup& group)
 {
     for (int position = 0; position < kLinesPerItem; ++position) {
         const auto& entry = pattern[LayoutIndex(item, position)];
-        if (entry && *entry != group.kinds[position])
+        if (entry ? *entry != group.kinds[position] : group.kinds[position] == PotentialLineKind::OtherLine)
             return false;
     }
     return true;
@@ -41,6 +43,8 @@ detail::LineCountIndices IndicesOfGroup(const detail::LineGroup& group)
     for (int position = 0; position < kLinesPerItem; ++position) {
         const std::uint8_t line = position == 0 ? detail::LineCountIndex(1, 0) : detail::LineCountIndex(0, 1);
         switch (group.kinds[position]) {
+        case PotentialLineKind::OtherLine:
+            break;
         case PotentialLineKind::BossDamage:
             c.boss += line;
             break;
@@ -49,8 +53,6 @@ detail::LineCountIndices IndicesOfGroup(const detail::LineGroup& group)
             break;
         case PotentialLineKind::IgnoreDefense:
             c.ignoreDefense += line;
-            break;
-        case PotentialLineKind::OtherLine:
             break;
         }
     }
@@ -88,54 +90,78 @@ MatchingGroups MatchingGroupsOf(const LayoutPattern& pattern, ItemKind item)
     return matching;
 }
 
+// A legal layout is a legal group on each item, and the walk visits them in
+// the order of (weapon group, secondary group, emblem group), so this visits
+// the matching layouts in the walk's order, each as its three groups. For
+// Zero an entry fixed on one arm is fixed on the other, which copies it.
+template <class Visitor>
+void ForEachMatchingLayout(const LayoutPattern& typed, JobKind job, Visitor&& visit)
+{
+    const LayoutPattern pattern = IsZeroJob(job) ? MirroredForZero(typed) : typed;
+    const MatchingGroups weapon = MatchingGroupsOf(pattern, ItemKind::Weapon);
+    const MatchingGroups secondary = MatchingGroupsOf(pattern, ItemKind::Secondary);
+    const MatchingGroups emblem = MatchingGroupsOf(pattern, ItemKind::Emblem);
+    const bool zero = IsZeroJob(job);
+    for (const MatchingGroup& w : weapon.All()) {
+        for (const MatchingGroup& s : secondary.All()) {
+            if (zero && s.group->kinds != w.group->kinds)
+                continue; // Zero's secondary copies the weapon
+            for (const MatchingGroup& e : emblem.All())
+                visit(w, s, e);
+        }
+    }
+}
+
+PotentialLayout LayoutOf(const MatchingGroup& w, const MatchingGroup& s, const MatchingGroup& e)
+{
+    PotentialLayout layout{};
+    detail::PutGroup(layout, ItemKind::Weapon, *w.group);
+    detail::PutGroup(layout, ItemKind::Secondary, *s.group);
+    detail::PutGroup(layout, ItemKind::Emblem, *e.group);
+    return layout;
+}
+
 } // namespace
 
-// A legal layout is a legal group on each item, and the walk visits them in
-// the order of (weapon group, secondary group, emblem group), so the loops
-// below visit the matching layouts in the walk's order. Each is scored from
-// the factor tables, as FindBestLayout scores its classes; a layout whose score
-// ranks at least as high as the best so far takes over, so ties go to the
-// layout visited last.
+// Each matching layout is scored from the factor tables, as FindBestLayout
+// scores its classes; a layout whose score ranks at least as high as the best
+// so far takes over, so ties go to the layout visited last.
 std::optional<CalculationResult> FindBestMatchingLayout(const CalculationInputs& inputs, const LineValues& values,
                                                         const LayoutPattern& pattern)
 {
     if (IsAnyLayout(pattern))
         return FindBestLayout(inputs, values);
-    const MatchingGroups weapon = MatchingGroupsOf(pattern, ItemKind::Weapon);
-    const MatchingGroups secondary = MatchingGroupsOf(pattern, ItemKind::Secondary);
-    const MatchingGroups emblem = MatchingGroupsOf(pattern, ItemKind::Emblem);
-    const bool zero = IsZeroJob(inputs.nJob);
     detail::FactorTables t;
     detail::FillFactorTables(inputs, values, t);
 
     // NaN ranks below every score, so the first matching layout takes over.
     double bestScore = std::numeric_limits<double>::quiet_NaN();
-    const detail::LineGroup* best[kItemCount]{};
+    std::optional<PotentialLayout> best;
     detail::LineCountIndices bestIndices;
-    for (const MatchingGroup& w : weapon.All()) {
-        for (const MatchingGroup& s : secondary.All()) {
-            if (zero && s.group->kinds != w.group->kinds)
-                continue; // Zero's secondary copies the weapon
-            const detail::LineCountIndices arms = w.indices + s.indices;
-            for (const MatchingGroup& e : emblem.All()) {
-                const detail::LineCountIndices c = arms + e.indices;
-                const double score = detail::ScoreOfClass(t, c);
-                if (Outranks(bestScore, score))
-                    continue;
-                bestScore = score;
-                best[0] = w.group;
-                best[1] = s.group;
-                best[2] = e.group;
-                bestIndices = c;
-            }
-        }
-    }
-    if (best[0] == nullptr)
+    ForEachMatchingLayout(pattern, inputs.nJob, [&](const MatchingGroup& w, const MatchingGroup& s, const MatchingGroup& e) {
+        const detail::LineCountIndices c = w.indices + s.indices + e.indices;
+        const double score = detail::ScoreOfClass(t, c);
+        if (Outranks(bestScore, score))
+            return;
+        bestScore = score;
+        best = LayoutOf(w, s, e);
+        bestIndices = c;
+    });
+    if (!best)
         return std::nullopt; // no legal layout matches
-    PotentialLayout layout{};
-    for (int item = 0; item < kItemCount; ++item)
-        detail::PutGroup(layout, static_cast<ItemKind>(item), *best[item]);
-    return detail::ResultOfClass(t, bestIndices, layout, bestScore, ComputeBaselineScore(inputs));
+    return detail::ResultOfClass(t, bestIndices, *best, bestScore, ComputeBaselineScore(inputs));
+}
+
+std::vector<PotentialLayout> FindMatchingLayoutsScoring(const CalculationInputs& inputs, const LineValues& values,
+                                                        const LayoutPattern& pattern, double score)
+{
+    std::vector<PotentialLayout> layouts;
+    ForEachMatchingLayout(pattern, inputs.nJob, [&](const MatchingGroup& w, const MatchingGroup& s, const MatchingGroup& e) {
+        const PotentialLayout layout = LayoutOf(w, s, e);
+        if (ScoresTie(EvaluateLayout(inputs, values, layout).dScore, score))
+            layouts.push_back(layout);
+    });
+    return layouts;
 }
 
 } // namespace tarvel

@@ -6,6 +6,7 @@
 #include "layout_search.h"
 
 #include <optional>
+#include <vector>
 
 namespace tarvel {
 
@@ -15,5 +16,11 @@ namespace tarvel {
 // is exactly FindBestLayout. nullopt when no legal layout matches.
 std::optional<CalculationResult> FindBestMatchingLayout(const CalculationInputs& inputs, const LineValues& values,
                                                         const LayoutPattern& pattern);
+
+// Every legal layout that matches `pattern` and scores exactly `score` (a NaN
+// matches every NaN), in visiting order; FindLayoutsScoring for a pattern,
+// which may fix an entry to OtherLine.
+std::vector<PotentialLayout> FindMatchingLayoutsScoring(const CalculationInputs& inputs, const LineValues& values,
+                                                        const LayoutPattern& pattern, double score);
 
 } // namespace tarvel

@@ -6,9 +6,9 @@ LayoutRule CheckLayout(const PotentialLayout& layout, JobKind job)
 {
     for (int index = 0; index < kLayoutSize; ++index) {
         const auto kind = static_cast<std::int32_t>(layout[index]);
-        if (kind < 1 || kind > 3)
+        if (kind < 0 || kind > 3)
             return LayoutRule::KindOutOfRange;
-        if (kind < SmallestAllowedKind(index))
+        if (!IsAllowedKind(index, kind))
             return LayoutRule::BossLineOnEmblem;
     }
     for (int item = 0; item < kItemCount; ++item) {

@@ -8,6 +8,9 @@
 namespace tarvel {
 
 // The numeric values order the kinds; the search's tie-break follows from them.
+// OtherLine ("기타") is a line that adds none of the three effects: a stat,
+// critical rate and the like. The player's lines and a re-roll's results can
+// hold it; the best layout never needs it, since it adds nothing.
 enum class PotentialLineKind : std::int32_t {
     OtherLine = 0, // 기타: a line that adds none of the three effects
     BossDamage = 1,
@@ -50,30 +53,37 @@ constexpr std::int32_t LineMagnitude(PotentialLineKind kind, int position, const
 {
     const bool first = position == 0;
     switch (kind) {
+    case PotentialLineKind::OtherLine:
+        break;
     case PotentialLineKind::BossDamage:
         return first ? values.nBossFirstLine : values.nBossTrailingLine;
     case PotentialLineKind::AttackPercent:
         return first ? kAttackFirstLine : kAttackTrailingLine;
     case PotentialLineKind::IgnoreDefense:
         return first ? values.nIgnoreDefenseFirstLine : kIgnoreDefenseTrailingLine;
-    case PotentialLineKind::OtherLine:
-        break;
     }
     return 0;
 }
 
 constexpr bool IsZeroJob(JobKind job) { return job == JobKind::Zero; }
 
-// Smallest kind an entry may hold: the emblem never carries a boss line.
+// Smallest of the three effects an entry may hold: the emblem never carries
+// a boss line. OtherLine is allowed on every entry besides.
 constexpr std::int32_t SmallestAllowedKind(int index)
 {
     return index >= LayoutIndex(ItemKind::Emblem, 0) ? 2 : 1;
 }
 
+constexpr bool IsAllowedKind(int index, std::int32_t kind)
+{
+    return kind == static_cast<std::int32_t>(PotentialLineKind::OtherLine) ||
+           (kind >= SmallestAllowedKind(index) && kind <= 3);
+}
+
 // Why a layout is not legal; Legal when it is.
 enum class LayoutRule {
     Legal,
-    KindOutOfRange,       // an entry that is not 1, 2 or 3
+    KindOutOfRange,       // an entry that is not 0, 1, 2 or 3
     BossLineOnEmblem,     // the emblem may hold only 2 and 3
     AllBossDamage,        // group 111 on the weapon or the secondary
     AllIgnoreDefense,     // group 333 on any item
@@ -86,9 +96,11 @@ inline bool IsLegalLayout(const PotentialLayout& layout, JobKind job)
     return CheckLayout(layout, job) == LayoutRule::Legal;
 }
 
-// Visits every legal layout for the job in ascending lexicographic order
-// (entry 0 most significant): 4,375 for OtherJob, 175 for Zero. Illegal
-// subtrees are pruned as soon as the entries they involve are set.
+// Visits every legal layout of the three effects (no OtherLine entry) for the
+// job in ascending lexicographic order (entry 0 most significant): 4,375 for
+// OtherJob, 175 for Zero. Illegal subtrees are pruned as soon as the entries
+// they involve are set. An OtherLine never raises a score, so the searches
+// walk these alone.
 template <class Visitor>
 constexpr void ForEachLegalLayout(JobKind job, Visitor&& visit);
 

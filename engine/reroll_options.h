@@ -36,9 +36,11 @@ struct ItemRerolls {
     // 1 + the number of options that score strictly higher than the current
     // lines (ranked as the search ranks: NaN below every number).
     int nCurrentRank = 1;
-    // Every legal line set of the item, best first; equal scores in reverse
-    // visiting order, so the first is what the search finds with the item's
-    // entries open. The current lines are one of them.
+    // Every legal line set of the item, 기타 included (62 for the weapon, the
+    // secondary or Zero's pair, 26 for the emblem), best first; equal scores
+    // in reverse visiting order, OtherLine smallest, so within the stats'
+    // ranges the first is what the search finds with the item's entries open.
+    // The current lines are one of them.
     std::vector<RerollOption> options;
 };
 

@@ -21,12 +21,14 @@ constexpr const char* kResetFormats[kResultTextCount] = {
 
 // Line formats by kind (row) and first / trailing line (column). The boss
 // format takes the magnitude; the others carry their fixed magnitude, except
-// an ignore-defense first line, whose magnitude the user picks.
+// an ignore-defense first line, whose magnitude the user picks. Row 0 is a
+// 기타 line, which only a kept pattern or an evaluated layout can hold.
 struct LineFormat {
     const char* first;
     const char* trailing;
 };
 constexpr LineFormat kLineFormats[] = {
+    {"기타", "기타"},
     {"보스 몬스터 공격 시 데미지 :\n +%d%%", "보스 몬스터 공격 시 데미지 :\n +%d%%"},
     {"공격력(마력) : +12%%", "공격력(마력) : +9%%"},
     {"몬스터 방어율 무시 : +%d%%", "몬스터 방어율 무시 : +30%%"},
@@ -57,7 +59,7 @@ ResultTexts ResetResultTexts()
 
 std::string FormatLineText(PotentialLineKind kind, int position, const LineValues& values)
 {
-    const auto row = static_cast<int>(kind) - 1;
+    const auto row = static_cast<int>(kind);
     if (row < 0 || row >= static_cast<int>(std::size(kLineFormats)))
         return {};
     const LineFormat& format = kLineFormats[row];

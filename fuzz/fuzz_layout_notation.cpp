@@ -31,11 +31,17 @@ std::set<tarvel::PotentialLayout> VisitedLayouts(tarvel::JobKind job)
     return visited;
 }
 
+// 기타 (0) and the three effects.
 bool KindsInRange(const tarvel::PotentialLayout& layout)
 {
     return std::all_of(layout.begin(), layout.end(), [](tarvel::PotentialLineKind kind) {
-        return kind >= tarvel::PotentialLineKind::BossDamage && kind <= tarvel::PotentialLineKind::IgnoreDefense;
+        return kind >= tarvel::PotentialLineKind::OtherLine && kind <= tarvel::PotentialLineKind::IgnoreDefense;
     });
+}
+
+bool HasOtherLine(const tarvel::PotentialLayout& layout)
+{
+    return std::find(layout.begin(), layout.end(), tarvel::PotentialLineKind::OtherLine) != layout.end();
 }
 
 bool GroupIs(const tarvel::PotentialLayout& layout, int item, int kinds)
@@ -65,15 +71,32 @@ bool Breaks(const tarvel::PotentialLayout& layout, tarvel::LayoutRule rule, tarv
     return false;
 }
 
+bool BreaksAnyRule(const tarvel::PotentialLayout& layout, tarvel::JobKind job)
+{
+    using tarvel::LayoutRule;
+    for (const LayoutRule rule : {LayoutRule::KindOutOfRange, LayoutRule::BossLineOnEmblem, LayoutRule::AllBossDamage,
+                                  LayoutRule::AllIgnoreDefense, LayoutRule::ZeroSecondaryDiffers}) {
+        if (Breaks(layout, rule, job))
+            return true;
+    }
+    return false;
+}
+
+// Without 기타 the legal layouts are those the walk visits; with it, those
+// that break no rule.
 void CheckLegality(const tarvel::PotentialLayout& layout)
 {
     static const std::set<tarvel::PotentialLayout> otherJob = VisitedLayouts(tarvel::JobKind::OtherJob);
     static const std::set<tarvel::PotentialLayout> zero = VisitedLayouts(tarvel::JobKind::Zero);
     for (const tarvel::JobKind job : {tarvel::JobKind::OtherJob, tarvel::JobKind::Zero}) {
         const tarvel::LayoutRule rule = tarvel::CheckLayout(layout, job);
-        const bool visited = (job == tarvel::JobKind::Zero ? zero : otherJob).contains(layout);
-        Require((rule == tarvel::LayoutRule::Legal) == visited, "CheckLayout calls legal what the walk visits");
-        Require(visited || Breaks(layout, rule, job), "CheckLayout names a rule the layout breaks");
+        const bool legal = rule == tarvel::LayoutRule::Legal;
+        if (!HasOtherLine(layout)) {
+            const bool visited = (job == tarvel::JobKind::Zero ? zero : otherJob).contains(layout);
+            Require(legal == visited, "CheckLayout calls legal what the walk visits");
+        }
+        Require(legal == !BreaksAnyRule(layout, job), "CheckLayout calls legal what breaks no rule");
+        Require(legal || Breaks(layout, rule, job), "CheckLayout names a rule the layout breaks");
     }
 }
 
@@ -93,9 +116,9 @@ void CheckFormattedLayout(const std::uint8_t* data, std::size_t size)
 {
     tarvel::PotentialLayout layout{};
     for (std::size_t i = 0; i < layout.size(); ++i)
-        layout[i] = static_cast<tarvel::PotentialLineKind>(i < size ? data[i] % 4 : 1);
+        layout[i] = static_cast<tarvel::PotentialLineKind>(i < size ? data[i] % 5 : 1);
     const std::optional<tarvel::PotentialLayout> read = tarvel::ParseLayout(tarvel::FormatLayout(layout));
-    Require(KindsInRange(layout) ? read == layout : !read, "a formatted layout reads back exactly when its kinds are 1-3");
+    Require(KindsInRange(layout) ? read == layout : !read, "a formatted layout reads back exactly when its kinds are 0-3");
     CheckLegality(layout);
 }
 

@@ -78,10 +78,11 @@ FuzzInputs ReadInputs(const std::uint8_t* data, std::size_t size)
     f.values.nBossFirstLine = read.Next<std::int32_t>();
     f.values.nBossTrailingLine = read.Next<std::int32_t>();
     f.values.nIgnoreDefenseFirstLine = read.Next<std::int32_t>();
+    // 0 leaves the entry open; 1-4 fix it to 기타 or one of the three effects.
     for (auto& entry : f.pattern) {
-        const int kind = read.Next<std::uint8_t>() % 4;
+        const int kind = read.Next<std::uint8_t>() % 5;
         if (kind != 0)
-            entry = static_cast<tarvel::PotentialLineKind>(kind);
+            entry = static_cast<tarvel::PotentialLineKind>(kind - 1);
     }
     f.current = read.Next<std::uint16_t>();
     f.sweepFrom = read.Next<std::uint16_t>();
@@ -144,7 +145,17 @@ void CheckLinesAndSweep(const FuzzInputs& f)
     if (restricted)
         Require(SameResult(*restricted, *walk), "the restricted search is the walk's");
 
-    const tarvel::PotentialLayout current = LegalLayoutAt(in.nJob, currentIndex);
+    // The player's lines take 기타 wherever the pattern fixes it (on both
+    // arms for Zero), which keeps them legal.
+    tarvel::PotentialLayout current = LegalLayoutAt(in.nJob, currentIndex);
+    for (int index = 0; index < tarvel::kLayoutSize; ++index) {
+        if (pattern[index] != tarvel::PotentialLineKind::OtherLine)
+            continue;
+        current[index] = tarvel::PotentialLineKind::OtherLine;
+        if (tarvel::IsZeroJob(in.nJob) && index < 6)
+            current[(index + 3) % 6] = tarvel::PotentialLineKind::OtherLine;
+    }
+    Require(tarvel::IsLegalLayout(current, in.nJob), "기타 keeps the player's lines legal");
     const tarvel::PotentialLayout best = restricted ? restricted->aBestLayout : current;
     Require(SameComparison(tarvel::CompareCurrentLines(in, values, current, best),
                            tarvel::reference::CompareCurrentLinesByWalk(in, values, current, best)),

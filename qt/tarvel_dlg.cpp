@@ -112,13 +112,17 @@ bool CTarvelDlg::OnSysCommand(std::uint32_t nID)
 }
 
 // On a fresh calculation, or not at all: a failed one has shown its message
-// and put the focus in the field.
+// and put the focus in the field. It starts from the lines the player last
+// chose in it, and keeps the ones chosen now for the next time.
 void CTarvelDlg::OnCompare()
 {
     if (!RunCalculateCommand())
         return;
     CCompareDlg dlgCompare(LastInputs(), LastValues(), m_aLayout, this, this);
+    StartAtCurrentLines(dlgCompare);
     dlgCompare.exec();
+    if (dlgCompare.LastLegalPick())
+        KeepCurrentLines(*dlgCompare.LastLegalPick());
 }
 
 void CTarvelDlg::OnBnClickedAbout()

@@ -1,7 +1,7 @@
 // The comparison window: the player's nine lines as a grid of lists (rows
 // weapon, secondary, emblem; columns first line, trailing 1, trailing 2) with
-// the best layout's lines beside each row, then the comparison's results and
-// one row per re-rolled item. The window logic fills the lists from the main
+// the best layout's lines beside each row, then the comparison's results: the
+// plain answer on top, the gains, and one row of options per re-rolled item. The window logic fills the lists from the main
 // window's magnitudes and writes every result label.
 
 #include "resource_ids.h"
@@ -53,29 +53,30 @@ constexpr ControlTemplate kControls[] = {
     {K::Label, IDC_STATIC, "", "엠블렘 후미 2", 180, 50, 0, 12, V},
     {K::DropDownList, IDC_CURRENT_EMBLEM_LINE_3, "IDC_CURRENT_EMBLEM_LINE_3", "", 180, 50, 60, 50, D},
     {K::Label, IDC_BEST_EMBLEM_LINES, "IDC_BEST_EMBLEM_LINES", "", 246, 50, 157, 12, B},
-    {K::GroupBox, IDC_STATIC, "", "비교 결과", 7, 70, 396, 101, G},
-    {K::Label, IDC_CURRENT_GAIN, "IDC_CURRENT_GAIN", "", 13, 82, 384, 8, N},
-    {K::Label, IDC_BEST_GAIN, "IDC_BEST_GAIN", "", 13, 93, 384, 8, N},
-    {K::Label, IDC_BEST_OVER_CURRENT, "IDC_BEST_OVER_CURRENT", "", 13, 104, 384, 8, N},
-    {K::Label, IDC_STATIC, "", "다시 돌릴 아이템", 13, 120, 55, 8, L},
-    {K::Label, IDC_STATIC, "", "지금 옵션의 순위", 70, 120, 62, 8, L},
-    {K::Label, IDC_STATIC, "", "가장 좋은 옵션", 134, 120, 199, 8, L},
-    {K::Label, IDC_STATIC, "", "지금보다 나은 옵션", 335, 120, 62, 8, L},
-    {K::Label, IDC_REROLL_ITEM_1, "IDC_REROLL_ITEM_1", "", 13, 132, 55, 8, N},
-    {K::Label, IDC_REROLL_RANK_1, "IDC_REROLL_RANK_1", "", 70, 132, 62, 8, N},
-    {K::Label, IDC_REROLL_BEST_1, "IDC_REROLL_BEST_1", "", 134, 132, 199, 8, N},
-    {K::Label, IDC_REROLL_BETTER_1, "IDC_REROLL_BETTER_1", "", 335, 132, 62, 8, N},
-    {K::Label, IDC_REROLL_ITEM_2, "IDC_REROLL_ITEM_2", "", 13, 144, 55, 8, N},
-    {K::Label, IDC_REROLL_RANK_2, "IDC_REROLL_RANK_2", "", 70, 144, 62, 8, N},
-    {K::Label, IDC_REROLL_BEST_2, "IDC_REROLL_BEST_2", "", 134, 144, 199, 8, N},
-    {K::Label, IDC_REROLL_BETTER_2, "IDC_REROLL_BETTER_2", "", 335, 144, 62, 8, N},
-    {K::Label, IDC_REROLL_ITEM_3, "IDC_REROLL_ITEM_3", "", 13, 156, 55, 8, N},
-    {K::Label, IDC_REROLL_RANK_3, "IDC_REROLL_RANK_3", "", 70, 156, 62, 8, N},
-    {K::Label, IDC_REROLL_BEST_3, "IDC_REROLL_BEST_3", "", 134, 156, 199, 8, N},
-    {K::Label, IDC_REROLL_BETTER_3, "IDC_REROLL_BETTER_3", "", 335, 156, 62, 8, N},
-    {K::PushButton, IDC_FILL_FROM_GAME, "IDC_FILL_FROM_GAME", "게임 능력치로 채우기...", 7, 178, 90, 14,
+    {K::GroupBox, IDC_STATIC, "", "비교 결과", 7, 70, 396, 129, G},
+    {K::Label, IDC_REROLL_ANSWER, "IDC_REROLL_ANSWER", "", 13, 82, 384, 24, N | kWordWrap},
+    {K::Label, IDC_CURRENT_GAIN, "IDC_CURRENT_GAIN", "", 13, 110, 384, 8, N},
+    {K::Label, IDC_BEST_GAIN, "IDC_BEST_GAIN", "", 13, 121, 384, 8, N},
+    {K::Label, IDC_BEST_OVER_CURRENT, "IDC_BEST_OVER_CURRENT", "", 13, 132, 384, 8, N},
+    {K::Label, IDC_STATIC, "", "아이템별 옵션", 13, 148, 55, 8, L},
+    {K::Label, IDC_STATIC, "", "지금 옵션의 순위", 70, 148, 62, 8, L},
+    {K::Label, IDC_STATIC, "", "가장 좋은 옵션", 134, 148, 199, 8, L},
+    {K::Label, IDC_STATIC, "", "지금보다 나은 옵션", 335, 148, 62, 8, L},
+    {K::Label, IDC_REROLL_ITEM_1, "IDC_REROLL_ITEM_1", "", 13, 160, 55, 8, N},
+    {K::Label, IDC_REROLL_RANK_1, "IDC_REROLL_RANK_1", "", 70, 160, 62, 8, N},
+    {K::Label, IDC_REROLL_BEST_1, "IDC_REROLL_BEST_1", "", 134, 160, 199, 8, N},
+    {K::Label, IDC_REROLL_BETTER_1, "IDC_REROLL_BETTER_1", "", 335, 160, 62, 8, N},
+    {K::Label, IDC_REROLL_ITEM_2, "IDC_REROLL_ITEM_2", "", 13, 172, 55, 8, N},
+    {K::Label, IDC_REROLL_RANK_2, "IDC_REROLL_RANK_2", "", 70, 172, 62, 8, N},
+    {K::Label, IDC_REROLL_BEST_2, "IDC_REROLL_BEST_2", "", 134, 172, 199, 8, N},
+    {K::Label, IDC_REROLL_BETTER_2, "IDC_REROLL_BETTER_2", "", 335, 172, 62, 8, N},
+    {K::Label, IDC_REROLL_ITEM_3, "IDC_REROLL_ITEM_3", "", 13, 184, 55, 8, N},
+    {K::Label, IDC_REROLL_RANK_3, "IDC_REROLL_RANK_3", "", 70, 184, 62, 8, N},
+    {K::Label, IDC_REROLL_BEST_3, "IDC_REROLL_BEST_3", "", 134, 184, 199, 8, N},
+    {K::Label, IDC_REROLL_BETTER_3, "IDC_REROLL_BETTER_3", "", 335, 184, 62, 8, N},
+    {K::PushButton, IDC_FILL_FROM_GAME, "IDC_FILL_FROM_GAME", "게임 능력치로 채우기...", 7, 206, 90, 14,
      kGroupStart | kTabStop},
-    {K::PushButton, IDOK, "IDOK", "확인", 353, 178, 50, 14, kDefaultButton | kGroupStart | kTabStop},
+    {K::PushButton, IDOK, "IDOK", "확인", 353, 206, 50, 14, kDefaultButton | kGroupStart | kTabStop},
 };
 
 } // namespace
@@ -83,7 +84,7 @@ constexpr ControlTemplate kControls[] = {
 const DialogTemplate kCompareDialogTemplate{
     IDD_COMPARE_DIALOG,
     "잠재능력 비교",
-    0, 0, 410, 199,
+    0, 0, 410, 227,
     {"맑은 고딕", 9, 400},
     kWindowSystemMenu,
     kControls,

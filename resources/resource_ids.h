@@ -68,6 +68,9 @@ inline constexpr int IDC_BEST_EMBLEM_LINES = 1113;
 inline constexpr int IDC_CURRENT_GAIN = 1121;
 inline constexpr int IDC_BEST_GAIN = 1122;
 inline constexpr int IDC_BEST_OVER_CURRENT = 1123;
+// The plain answer at the top of the results: which item to re-roll first,
+// how much it can gain, which results to keep.
+inline constexpr int IDC_REROLL_ANSWER = 1124;
 // One row per re-rolled item, top to bottom: its name, the rank of the
 // player's lines, its best option, how many options beat the player's lines.
 inline constexpr int IDC_REROLL_ITEM_1 = 1131;

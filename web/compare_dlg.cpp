@@ -23,13 +23,17 @@ bool CCompareDlg::OnInitDialog()
 
 void CCompareDlg::OnCommand(int id, Notification code)
 {
-    if (code == Notification::SelectionChanged)
-        OnListSelected(id, tarvel_page_selected_index(Handle(), id));
     // The comparison stays open under the game-stats window, so it is there
     // when the stats come back.
     if (id == IDC_FILL_FROM_GAME && code == Notification::Clicked)
         RunModal(std::make_unique<CGameStatsDlg>(Inputs(), Values(), CurrentLayout(),
                                                  [this](const StatTotals& base) { EnterGameStats(m_main, base); }));
+    if (code != Notification::SelectionChanged)
+        return;
+    OnListSelected(id, tarvel_page_selected_index(Handle(), id));
+    // One column: the answer stands after the nine lists, so a pick brings
+    // it into view.
+    tarvel_page_reveal_control(Handle(), IDC_REROLL_ANSWER);
 }
 
 void CCompareDlg::OnCurrentLinesChanged()

@@ -39,6 +39,9 @@ void tarvel_page_set_invalid(int dialog, int controlId, int invalid);
 // Scrolls the group box that holds the control into view, where the page's
 // layout wants that after a calculation (the narrow one).
 void tarvel_page_reveal_group(int dialog, int controlId);
+// Where a window is one column (narrow screens), scrolls the control just
+// into view, as little as it takes.
+void tarvel_page_reveal_control(int dialog, int controlId);
 
 // The message box: a modal <dialog role="alertdialog">; tarvel_web_message_closed follows its closing.
 void tarvel_page_show_message(const char16_t* caption, int captionLength, const char16_t* text, int textLength,

@@ -231,6 +231,13 @@ mergeInto(LibraryManager.library, {
     group.scrollIntoView({block: 'start', behavior: still ? 'auto' : 'smooth'});
   },
 
+  tarvel_page_reveal_control__deps: ['$TarvelPage'],
+  tarvel_page_reveal_control: function (dialog, controlId) {
+    var control = TarvelPage.find(dialog, controlId);
+    if (getComputedStyle(control).getPropertyValue('--reveal-results').trim() !== '1') return;
+    control.scrollIntoView({block: 'nearest'});
+  },
+
   tarvel_page_show_message__deps: ['$TarvelPage'],
   tarvel_page_show_message: function (captionPtr, captionLength, textPtr, textLength, buttonPtr, buttonLength) {
     var box = document.createElement('dialog');

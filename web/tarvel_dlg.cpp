@@ -159,8 +159,7 @@ void CTarvelDlg::OnCompareBox()
         return;
     auto dialog = std::make_unique<CCompareDlg>(LastInputs(), LastValues(), m_aLayout, *this,
                                                 [this](const PotentialLayout& lines) { SetCurrentLines(lines); });
-    if (m_currentLines && IsLegalLayout(*m_currentLines, m_nJob))
-        dialog->StartAt(*m_currentLines);
+    StartAtCurrentLines(*dialog);
     RunModal(std::move(dialog));
 }
 
@@ -199,21 +198,18 @@ void CTarvelDlg::OpenSetupLink()
     }
     // Lines that the job of the link, or of the window, does not allow are
     // no player's lines.
-    if (currentLines && IsLegalLayout(*currentLines, m_nJob))
-        m_currentLines = currentLines;
+    if (currentLines)
+        KeepCurrentLines(*currentLines);
     // A field the link left alone may hold what the transfer refuses: the
     // link's values stay, and nothing is calculated or shown.
     if (FirstFieldThatFails() == 0)
         Calculate();
 }
 
-// Lines that break a rule are no player's lines: the last legal ones stay.
 void CTarvelDlg::SetCurrentLines(const PotentialLayout& layout)
 {
-    if (!IsLegalLayout(layout, m_nJob))
-        return;
-    m_currentLines = layout;
-    WriteSetupLink();
+    if (KeepCurrentLines(layout))
+        WriteSetupLink();
 }
 
 // The address and the chart follow the shown results.
@@ -242,7 +238,7 @@ void CTarvelDlg::WriteSetupLink()
         {IDC_IGNORE_DEFENSE_EDIT, LinkTarget::Real, ShortestDecimalText(m_dIgnoreDefense)},
         {IDC_MONSTER_DEFENSE_EDIT, LinkTarget::Integer, FormatIntegerField(m_nMonsterDefense)},
     };
-    if (m_currentLines && IsLegalLayout(*m_currentLines, m_nJob))
-        values.push_back({IDD_COMPARE_DIALOG, LinkTarget::Layout, FormatLayout(*m_currentLines)});
+    if (CurrentLines() && IsLegalLayout(*CurrentLines(), m_nJob))
+        values.push_back({IDD_COMPARE_DIALOG, LinkTarget::Layout, FormatLayout(*CurrentLines())});
     tarvel_page_replace_fragment(tarvel::web::WriteSetupLink(values).c_str());
 }

@@ -22,11 +22,10 @@ public:
     // shows a message.
     void OpenSetupLink();
 
-    // The player's own lines in the comparison window, once it has been
-    // used or a link has given them; the address keeps them while they are
-    // legal for the job of the shown results. The window opens only on
+    // The player's own lines (CurrentLines), once the comparison window has
+    // been used or a link has given them; the address keeps them while they
+    // are legal for the job of the shown results. The window opens only on
     // shown results, so setting them rewrites the address at once.
-    const std::optional<tarvel::PotentialLayout>& CurrentLines() const { return m_currentLines; }
     void SetCurrentLines(const tarvel::PotentialLayout& layout);
 
 protected:
@@ -70,5 +69,4 @@ private:
 
     tarvel::web::PageDialogWindow m_window{*this};
     tarvel::web::DefenseChartView m_chart{*this};
-    std::optional<tarvel::PotentialLayout> m_currentLines;
 };

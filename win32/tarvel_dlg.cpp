@@ -120,13 +120,17 @@ BOOL CTarvelDlg::OnSysCommand(UINT nID, LPARAM)
 }
 
 // On a fresh calculation, or not at all: a failed one has shown its message
-// and put the focus in the field.
+// and put the focus in the field. It starts from the lines the player last
+// chose in it, and keeps the ones chosen now for the next time.
 void CTarvelDlg::OnCompare()
 {
     if (!RunCalculateCommand())
         return;
     CCompareDlg dlgCompare(LastInputs(), LastValues(), m_aLayout, this, m_hWnd);
+    StartAtCurrentLines(dlgCompare);
     dlgCompare.DoModal();
+    if (dlgCompare.LastLegalPick())
+        KeepCurrentLines(*dlgCompare.LastLegalPick());
 }
 
 // Windows paints a minimised window's client area itself nowadays; this

@@ -1,5 +1,6 @@
 #include "calculator_dialog.h"
 
+#include "comparison_dialog.h"
 #include "decimal_text.h"
 #include "dialog_template.h"
 #include "field_text.h"
@@ -194,6 +195,20 @@ LineValues CalculatorDialog::LastValues() const
     values.nBossTrailingLine = m_nBossTrailingLine;
     values.nIgnoreDefenseFirstLine = m_nIgnoreDefenseFirstLine;
     return values;
+}
+
+bool CalculatorDialog::KeepCurrentLines(const PotentialLayout& layout)
+{
+    if (!IsLegalLayout(layout, m_nJob))
+        return false;
+    m_currentLines = layout;
+    return true;
+}
+
+void CalculatorDialog::StartAtCurrentLines(ComparisonDialog& dialog) const
+{
+    if (m_currentLines && IsLegalLayout(*m_currentLines, m_nJob))
+        dialog.StartAt(*m_currentLines);
 }
 
 void CalculatorDialog::ShowItemLines(std::span<const PotentialLineKind, kLinesPerItem> pItemLines,

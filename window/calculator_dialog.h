@@ -16,10 +16,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 namespace tarvel {
+
+class ComparisonDialog;
 
 class CalculatorDialog {
 public:
@@ -46,6 +49,17 @@ public:
     // shortest form so that it reads back to the same bits, and runs the
     // calculate command; its result.
     bool EnterStats(const StatTotals& stats);
+
+    // The player's own lines in the comparison window, once chosen (or, on
+    // the page, given by a link) in this run; a reopened comparison starts
+    // there while the job of the last calculation allows them.
+    const std::optional<PotentialLayout>& CurrentLines() const { return m_currentLines; }
+    // Lines that break a rule are no player's lines: the last legal ones
+    // stay. true when the lines were kept.
+    bool KeepCurrentLines(const PotentialLayout& layout);
+    // Starts a comparison window about to open at the kept lines, when the
+    // job of the last calculation allows them.
+    void StartAtCurrentLines(ComparisonDialog& dialog) const;
     // Lists 1001, 1002 and 1003.
     void OnCbnSelchangeIgnoreDefenseFirst();
     void OnCbnSelchangeBossFirst();
@@ -99,6 +113,8 @@ protected:
     PotentialLayout m_aLayout{};
 
 private:
+    std::optional<PotentialLayout> m_currentLines;
+
     struct FieldBinding;
     static std::span<const FieldBinding> FieldBindings();
 

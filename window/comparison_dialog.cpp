@@ -17,6 +17,10 @@ bool ComparisonDialog::StartAt(const PotentialLayout& layout)
     if (!GridCanShow(layout, m_inputs.nJob))
         return false;
     m_aCurrent = layout;
+    if (m_bControlsReady) {
+        SelectCurrentLines();
+        ShowResults();
+    }
     return true;
 }
 
@@ -28,12 +32,20 @@ bool ComparisonDialog::InitDialogControls()
             if (!Window().AddListEntry(id, Utf16Text(text)))
                 return false;
         }
-        const ItemKind item = static_cast<ItemKind>(index / kLinesPerItem);
-        Window().SelectListEntry(id, EntryOfKind(item, m_aCurrent[index]).value_or(0));
         Window().EnableItem(id, !FollowsWeapon(index, m_inputs.nJob));
     }
+    SelectCurrentLines();
     ShowResults();
+    m_bControlsReady = true;
     return true;
+}
+
+void ComparisonDialog::SelectCurrentLines()
+{
+    for (int index = 0; index < kLayoutSize; ++index) {
+        const ItemKind item = static_cast<ItemKind>(index / kLinesPerItem);
+        Window().SelectListEntry(GridListId(index), EntryOfKind(item, m_aCurrent[index]).value_or(0));
+    }
 }
 
 void ComparisonDialog::OnListSelected(int listId, int entry)
@@ -45,6 +57,8 @@ void ComparisonDialog::OnListSelected(int listId, int entry)
     if (chosen == m_aCurrent)
         return;
     m_aCurrent = chosen;
+    if (IsLegalLayout(chosen, m_inputs.nJob))
+        m_lastLegalPick = chosen;
     const int follower = *index + kLinesPerItem;
     if (FollowsWeapon(follower, m_inputs.nJob))
         Window().SelectListEntry(GridListId(follower), entry);

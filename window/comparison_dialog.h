@@ -14,6 +14,8 @@
 #include "resource_ids.h"
 #include "stats_without_lines.h"
 
+#include <optional>
+
 namespace tarvel {
 
 class ComparisonDialog {
@@ -25,9 +27,10 @@ public:
     ComparisonDialog(const CalculationInputs& inputs, const LineValues& values, const PotentialLayout& best);
     virtual ~ComparisonDialog() = default;
 
-    // Starts the lists at another layout instead (a link's); before
-    // InitDialogControls only. false, and nothing changes, when the lists
-    // cannot show it (GridCanShow); an illegal layout they can show is taken.
+    // Starts the lists at another layout instead (a link's, or the lines
+    // chosen last time); after InitDialogControls the lists and results are
+    // rewritten at once. false, and nothing changes, when the lists cannot
+    // show it (GridCanShow); an illegal layout they can show is taken.
     bool StartAt(const PotentialLayout& layout);
 
     // The player picked entry `entry` of the list `listId` (1101-1109). For
@@ -36,6 +39,8 @@ public:
 
     // The player's lines as the lists show them.
     const PotentialLayout& CurrentLayout() const { return m_aCurrent; }
+    // The last legal lines the player picked, if any pick gave legal lines.
+    const std::optional<PotentialLayout>& LastLegalPick() const { return m_lastLegalPick; }
     const CalculationInputs& Inputs() const { return m_inputs; }
     const LineValues& Values() const { return m_values; }
 
@@ -56,12 +61,15 @@ protected:
     bool InitDialogControls();
 
 private:
+    void SelectCurrentLines();
     void ShowResults();
 
     CalculationInputs m_inputs;
     LineValues m_values;
     PotentialLayout m_aBest;
     PotentialLayout m_aCurrent;
+    std::optional<PotentialLayout> m_lastLegalPick;
+    bool m_bControlsReady = false;
 };
 
 } // namespace tarvel

@@ -8,9 +8,12 @@ namespace tarvel {
 
 namespace {
 
+// 기타 comes last: the three effects keep their entries, and a player reads
+// the lines that matter first.
 constexpr std::array kAllKinds{PotentialLineKind::BossDamage, PotentialLineKind::AttackPercent,
-                               PotentialLineKind::IgnoreDefense};
-constexpr std::array kEmblemKinds{PotentialLineKind::AttackPercent, PotentialLineKind::IgnoreDefense};
+                               PotentialLineKind::IgnoreDefense, PotentialLineKind::OtherLine};
+constexpr std::array kEmblemKinds{PotentialLineKind::AttackPercent, PotentialLineKind::IgnoreDefense,
+                                  PotentialLineKind::OtherLine};
 
 ItemKind ItemOf(int layoutIndex) { return static_cast<ItemKind>(layoutIndex / kLinesPerItem); }
 

@@ -18,13 +18,14 @@ constexpr int GridListId(int layoutIndex) { return IDC_CURRENT_WEAPON_LINE_1 + l
 // The layout index a list stands for, or nullopt for any other control.
 std::optional<int> GridIndexOf(int listId);
 
-// The kinds an item's lists offer, in entry order: the emblem has no boss line.
+// The kinds an item's lists offer, in entry order, 기타 last: the emblem has
+// no boss line.
 std::span<const PotentialLineKind> OfferedKinds(ItemKind item);
 // The entry of a kind in the item's lists, or nullopt when they do not offer it.
 std::optional<int> EntryOfKind(ItemKind item, PotentialLineKind kind);
 
 // Entry texts of the list at a layout index, named with the main window's
-// magnitudes: "보공 40%", "공퍼 12%", "방무 40%" on a first line.
+// magnitudes: "보공 40%", "공퍼 12%", "방무 40%", "기타" on a first line.
 std::vector<std::string> GridEntryTexts(int layoutIndex, const LineValues& values);
 
 // For Zero the secondary copies the weapon: its lists follow the weapon's and

@@ -1,6 +1,7 @@
 #include "comparison_texts.h"
 
 #include "comparison_text.h"
+#include "reroll_answer.h"
 #include "reroll_options.h"
 #include "resource_ids.h"
 
@@ -59,6 +60,7 @@ std::vector<LabelText> ComposeComparisonTexts(const CalculationInputs& inputs, c
     if (!brokenRule.empty()) {
         for (const int id : kBestLinesIds)
             texts.push_back({id, {}});
+        texts.push_back({IDC_REROLL_ANSWER, {}});
         texts.push_back({IDC_CURRENT_GAIN, brokenRule});
         texts.push_back({IDC_BEST_GAIN, {}});
         texts.push_back({IDC_BEST_OVER_CURRENT, {}});
@@ -71,6 +73,7 @@ std::vector<LabelText> ComposeComparisonTexts(const CalculationInputs& inputs, c
         texts.push_back({kBestLinesIds[item], FormatItemLinesText(ItemLines(best, static_cast<ItemKind>(item)), values)});
 
     const CurrentLinesComparison comparison = CompareCurrentLines(inputs, values, current, best);
+    texts.push_back({IDC_REROLL_ANSWER, FormatRerollAnswer(comparison, values)});
     texts.push_back({IDC_CURRENT_GAIN, FormatCurrentGainText(comparison.dDamageGain)});
     texts.push_back({IDC_BEST_GAIN, FormatBestGainText(comparison.dBestDamageGain)});
     texts.push_back({IDC_BEST_OVER_CURRENT, FormatBestOverCurrentText(comparison.dBestOverCurrent)});

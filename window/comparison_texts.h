@@ -17,7 +17,8 @@ struct LabelText {
 };
 
 // Every result label of the window (the best layout's lines per item, the
-// three gain texts, the four texts of each re-roll row), each exactly once,
+// plain answer, the three gain texts, the four texts of each re-roll row),
+// each exactly once,
 // in that order. `best` is the best legal layout for inputs.nJob; `current`
 // may be any layout, legal or not. Rows without an item (Zero re-rolls two)
 // are empty.

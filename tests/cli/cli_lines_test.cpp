@@ -65,9 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"SweepEmpty", {"--sweep-defense="}, "--sweep-defense 옵션에 값이 없습니다."},
         RefusedCase{"KeepMalformed",
                     {"--keep", "13x/\?\?\?/\?\?\?"},
-                    "--keep 값 \"13x/\?\?\?/\?\?\?\": 패턴은 13\?/\?\?\?/332처럼 무기/보조 무기/엠블렘 순서로 1~3의 숫자나 "
-                    "아무 옵션이든 좋은 줄의 \? 세 개씩을 \"/\"로 나누어 쓰십시오 (1 보스 몬스터 공격 시 데미지, 2 "
-                    "공격력(마력), 3 몬스터 방어율 무시)."},
+                    "--keep 값 \"13x/\?\?\?/\?\?\?\": 패턴은 13\?/\?\?\?/332처럼 무기/보조 무기/엠블렘 순서로 0~3의 숫자나 "
+                    "세 효과 중 아무것이든 좋은 줄의 \? 세 개씩을 \"/\"로 나누어 쓰십시오 (0 기타, 1 보스 몬스터 공격 시 "
+                    "데미지, 2 공격력(마력), 3 몬스터 방어율 무시)."},
         RefusedCase{"KeepAllBossWeapon",
                     {"--keep", "111/\?\?\?/\?\?\?"},
                     "--keep 값 \"111/\?\?\?/\?\?\?\": 무기나 보조 무기의 세 줄을 모두 보스 몬스터 공격 시 데미지(111)로 둘 수 "
@@ -86,9 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "--current 값 \"131/121/333\": 한 아이템의 세 줄을 모두 몬스터 방어율 무시(333)로 둘 수 없습니다."},
         RefusedCase{"CurrentPattern",
                     {"--current", "131/121/33\?"},
-                    "--current 값 \"131/121/33\?\": 배치는 131/121/322처럼 무기/보조 무기/엠블렘 순서로 1~3의 숫자 세 "
-                    "개씩을 \"/\"로 나누어 쓰십시오 (1 보스 몬스터 공격 시 데미지, 2 공격력(마력), 3 몬스터 방어율 "
-                    "무시)."},
+                    "--current 값 \"131/121/33\?\": 배치는 131/121/322처럼 무기/보조 무기/엠블렘 순서로 0~3의 숫자 세 "
+                    "개씩을 \"/\"로 나누어 쓰십시오 (0 기타, 1 보스 몬스터 공격 시 데미지, 2 공격력(마력), 3 몬스터 "
+                    "방어율 무시)."},
         RefusedCase{"StatsIncludeCurrentWithoutCurrent",
                     {"--boss-damage", "140", "--stats-include-current"},
                     "--stats-include-current 옵션은 --current와 함께 주어야 합니다."},
@@ -111,6 +111,18 @@ INSTANTIATE_TEST_SUITE_P(
                      "--ignore-defense", "79.42"},
                     "--ignore-defense 값 \"79.42\": --current의 잠재능력을 빼면 -4.440892098500626e-14입니다. 0에서 "
                     "100 사이의 숫자를 입력하십시오."},
+        RefusedCase{"CurrentKindFour",
+                    {"--current", "131/131/340"},
+                    "--current 값 \"131/131/340\": 배치는 131/121/322처럼 무기/보조 무기/엠블렘 순서로 0~3의 숫자 세 "
+                    "개씩을 \"/\"로 나누어 쓰십시오 (0 기타, 1 보스 몬스터 공격 시 데미지, 2 공격력(마력), 3 몬스터 "
+                    "방어율 무시)."},
+        RefusedCase{"CurrentBossOnEmblemBesideOther",
+                    {"--current", "131/131/010"},
+                    "--current 값 \"131/131/010\": 엠블렘에는 보스 몬스터 공격 시 데미지(1) 옵션을 둘 수 없습니다."},
+        RefusedCase{"KeepAllBossBesideOther",
+                    {"--keep", "000/111/\?\?\?"},
+                    "--keep 값 \"000/111/\?\?\?\": 무기나 보조 무기의 세 줄을 모두 보스 몬스터 공격 시 데미지(111)로 둘 수 "
+                    "없습니다."},
         // --layout keeps its own wording of Zero's rule.
         RefusedCase{"LayoutZeroUnchanged",
                     {"--layout", "131/121/332", "--job", "zero"},
@@ -153,14 +165,45 @@ INSTANTIATE_TEST_SUITE_P(
                  "  공(마력)퍼 : 77%\n"
                  "  실질 방무 : 95.590000%\n"
                  "  최적 배치가 지금보다 대미지가 1.860% 높습니다\n"
-                 "\n무기 : 25가지 중 6번째\n"
+                 "\n무기 : 62가지 중 6번째\n"
                  "  131  131/131/322  지금보다 대미지 1.860% 높음\n"
                  "  113  113/131/322  지금보다 대미지 1.860% 높음\n"
                  "  311  311/131/322  지금보다 대미지 1.714% 높음\n"
                  "  121  121/131/322  지금보다 대미지 0.304% 높음\n"
                  "  112  112/131/322  지금보다 대미지 0.304% 높음\n"
-                 "\n보조 무기 : 25가지 중 1번째\n"
-                 "\n엠블렘 : 7가지 중 1번째\n"},
+                 "\n보조 무기 : 62가지 중 1번째\n"
+                 "\n엠블렘 : 26가지 중 1번째\n"},
+        // 기타 lines add nothing; a re-roll may give 기타 too, so each arm has
+        // 62 options and the emblem 26.
+        TextCase{"CurrentWithOtherLines",
+                 Typed({"--current", "230/131/003", "--monster-defense", "300"}),
+                 "\n지금 배치 230/131/003\n"
+                 "  대미지 상승률 : 104.801%\n"
+                 "  보공+댐퍼 : 270%\n"
+                 "  공(마력)퍼 : 62%\n"
+                 "  실질 방무 : 94.855000%\n"
+                 "  최적 배치가 지금보다 대미지가 26.539% 높습니다\n"
+                 "\n무기 : 62가지 중 38번째\n"
+                 "  311  311/131/003  지금보다 대미지 10.413% 높음\n"
+                 "  131  131/131/003  지금보다 대미지 10.110% 높음\n"
+                 "  113  113/131/003  지금보다 대미지 10.110% 높음\n"
+                 "  321  321/131/003  지금보다 대미지 8.873% 높음\n"
+                 "  312  312/131/003  지금보다 대미지 8.873% 높음\n"
+                 "  외 32가지\n"
+                 "\n보조 무기 : 62가지 중 1번째\n"
+                 "\n엠블렘 : 26가지 중 21번째\n"
+                 "  322  230/131/322  지금보다 대미지 14.008% 높음\n"
+                 "  233  230/131/233  지금보다 대미지 13.289% 높음\n"
+                 "  332  230/131/332  지금보다 대미지 13.262% 높음\n"
+                 "  323  230/131/323  지금보다 대미지 13.262% 높음\n"
+                 "  232  230/131/232  지금보다 대미지 12.963% 높음\n"
+                 "  외 15가지\n"},
+        // A fixed 기타 is kept; the open entries take the three effects only.
+        TextCase{"KeepOtherLineWithTies",
+                 {"--keep", "0\?\?/\?\?\?/\?\?\?", "--ties"},
+                 "\n최고 점수와 정확히 같은 배치 2개 (방문 순서, 마지막 배치가 최적 배치)\n"
+                 "  011/311/323\n"
+                 "  011/311/332\n"},
         TextCase{"SweepExampleRows",
                  Typed({"--sweep-defense", "250:330"}),
                  "\n방어율별 최적 배치\n"
@@ -236,8 +279,8 @@ TEST(CliLinesJson, CurrentWithKeepComparesWithTheRestrictedBest)
     EXPECT_EQ(current["rerolls"][1]["item"], "secondary");
     EXPECT_EQ(current["rerolls"][2]["item"], "emblem");
     // The options are not restricted: every legal line set of each item.
-    EXPECT_EQ(current["rerolls"][0]["options"].size(), 25u);
-    EXPECT_EQ(current["rerolls"][2]["options"].size(), 7u);
+    EXPECT_EQ(current["rerolls"][0]["options"].size(), 62u);
+    EXPECT_EQ(current["rerolls"][2]["options"].size(), 26u);
     EXPECT_EQ(current["rerolls"][0]["options"][0]["lines"], "131");
     EXPECT_EQ(current["rerolls"][0]["options"][0]["layout"], "131/131/322");
     // The gap is measured from the restricted best.
@@ -259,7 +302,7 @@ TEST(CliLinesJson, ZeroRerollsWeaponAndSecondaryTogether)
     ASSERT_EQ(rerolls.size(), 2u);
     EXPECT_EQ(rerolls[0]["item"], "weapon+secondary");
     EXPECT_EQ(rerolls[0]["rank"], 1);
-    EXPECT_EQ(rerolls[0]["options"].size(), 25u);
+    EXPECT_EQ(rerolls[0]["options"].size(), 62u);
     EXPECT_EQ(rerolls[0]["options"][0]["lines"], "131");
     EXPECT_EQ(rerolls[1]["item"], "emblem");
 }

@@ -283,14 +283,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"EightBitControlSequenceIntroducer", {"--attack", "\xc2\x9b" "31m"},
                     "--attack 값 \"\\u009b31m\"" + kNotInteger},
         RefusalCase{"InvalidBytes", {"--layout", "131/\xff\xfe/332"},
-                    "--layout 값 \"131/\\xff\\xfe/332\": 배치는 131/121/322처럼 무기/보조 무기/엠블렘 순서로 1~3의 "
-                    "숫자 세 개씩을 \"/\"로 나누어 쓰십시오 (1 보스 몬스터 공격 시 데미지, 2 공격력(마력), 3 몬스터 "
-                    "방어율 무시)."},
+                    "--layout 값 \"131/\\xff\\xfe/332\": 배치는 131/121/322처럼 무기/보조 무기/엠블렘 순서로 0~3의 "
+                    "숫자 세 개씩을 \"/\"로 나누어 쓰십시오 (0 기타, 1 보스 몬스터 공격 시 데미지, 2 공격력(마력), 3 "
+                    "몬스터 방어율 무시)."},
         RefusalCase{"TruncatedHangul", {"--job", "\xec\xa0"}, "--job 값 \"\\xec\\xa0\"" + kJobChoice},
         RefusalCase{"OverlongSlash", {"--job", "\xc0\xaf"}, "--job 값 \"\\xc0\\xaf\"" + kJobChoice},
         RefusalCase{"EncodedSurrogate", {"--job", "\xed\xa0\x80"}, "--job 값 \"\\xed\\xa0\\x80\"" + kJobChoice},
-        // "\" itself is escaped, so that an escape in the message always
-        // stands for a byte the argument held.
         // A backslash stays as typed, so that Windows paths read as they are.
         RefusalCase{"BackslashAsTyped", {"--job", "C:\\x1b"}, "--job 값 \"C:\\x1b\"" + kJobChoice},
         RefusalCase{"ValidKoreanUnchanged", {"--job", "제로"}, "--job 값 \"제로\"" + kJobChoice},

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "    최고 옵션이 나올 확률 : 0% (나올 수 없음)\n"},
         TextCase{"OddsWithoutPlanForZero",
                  {"--job", "zero", "--current", "131/131/332", "--odds", kOdds},
-                 "\n엠블렘 : 7가지 중 1번째\n"
+                 "\n엠블렘 : 26가지 중 1번째\n"
                  "\n재설정 계획\n"
                  "  무기+보조 무기\n"
                  "    지금보다 나아질 확률 : 0% (나아질 수 없음)\n"

@@ -1,6 +1,7 @@
 #include "layout_pattern.h"
 
 #include "lines_test_inputs.h"
+#include "reference_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Accepted{"AllOpen", "\?\?\?/\?\?\?/\?\?\?", "\?\?\?/\?\?\?/\?\?\?"},
                     Accepted{"FullLayout", "131/131/332", "131/131/332"},
                     Accepted{"BlanksAroundSlashes", "1\?1 / \?3\? /  \?\?2", "1\?1/\?3\?/\?\?2"},
-                    // Legality is CheckPattern's: the notation takes any kind 1-3.
+                    Accepted{"OtherLinesFixed", "0\?3/\?\?\?/00\?", "0\?3/\?\?\?/00\?"},
+                    // Legality is CheckPattern's: the notation takes any kind 0-3.
                     Accepted{"IllegalButWellFormed", "111/333/111", "111/333/111"}),
     [](const testing::TestParamInfo<Accepted>& info) { return std::string(info.param.name); });
 
@@ -85,20 +87,21 @@ INSTANTIATE_TEST_SUITE_P(
         Checked{"ZeroSecondaryDiffersButOtherJobLegal", "1\?\?/2\?\?/\?\?\?", JobKind::OtherJob, LayoutRule::Legal},
         Checked{"ZeroSecondaryCompletesTheWeapon", "1\?\?/\?2\?/\?\?\?", JobKind::Zero, LayoutRule::Legal},
         Checked{"ZeroMergedGroupAllBoss", "11\?/\?\?1/\?\?\?", JobKind::Zero, LayoutRule::AllBossDamage},
-        Checked{"ZeroMergedGroupAllIgnore", "3\?\?/\?33/\?\?\?", JobKind::Zero, LayoutRule::AllIgnoreDefense}),
+        Checked{"ZeroMergedGroupAllIgnore", "3\?\?/\?33/\?\?\?", JobKind::Zero, LayoutRule::AllIgnoreDefense},
+        Checked{"OtherLinesOnEmblemLegal", "\?\?\?/\?\?\?/00\?", JobKind::OtherJob, LayoutRule::Legal},
+        Checked{"OtherLinesBesideAllBoss", "000/111/\?\?\?", JobKind::OtherJob, LayoutRule::AllBossDamage},
+        Checked{"ZeroOtherLineDiffers", "0\?\?/1\?\?/\?\?\?", JobKind::Zero, LayoutRule::ZeroSecondaryDiffers}),
     [](const testing::TestParamInfo<Checked>& info) { return std::string(info.param.name); });
 
-// Legal exactly when some legal layout matches.
+// Legal exactly when some legal layout matches, a fixed 기타 included.
 TEST(LayoutPatternCheck, LegalExactlyWhenALegalLayoutMatches)
 {
     std::mt19937_64 rng(5);
     for (const JobKind job : {JobKind::OtherJob, JobKind::Zero}) {
-        const std::vector<PotentialLayout> legal = testing_inputs::LegalLayouts(job);
         for (int i = 0; i < 400; ++i) {
             const LayoutPattern pattern = testing_inputs::RandomPattern(rng, i % 2 == 0 ? 0.4 : 0.7);
             bool matched = false;
-            for (const PotentialLayout& layout : legal)
-                matched = matched || Matches(pattern, layout);
+            reference::ForEachMatchingLayoutByLoops(pattern, job, false, [&](const PotentialLayout&) { matched = true; });
             ASSERT_EQ(CheckPattern(pattern, job) == LayoutRule::Legal, matched)
                 << FormatPattern(pattern) << " job " << static_cast<int>(job);
         }

@@ -42,12 +42,20 @@ inline const NamedInputs kNamedInputs[] = {
     {"NegativeRawScores", {-240, -127, 50, 300, JobKind::OtherJob}, {40, 30, 40}},
 };
 
-// Each entry open with probability `openShare`, otherwise any kind, the
-// emblem's boss lines included, so that some patterns match nothing.
+// The ranges the calculator accepts, where a line never lowers a score.
+inline bool WithinRanges(const CalculationInputs& in)
+{
+    return in.nBossDamage >= 0 && in.nBossDamage <= 2000 && in.nAttackPercent >= 0 && in.nAttackPercent <= 1000 &&
+           in.dIgnoreDefense >= 0.0 && in.dIgnoreDefense <= 100.0 && in.nMonsterDefense >= 0 &&
+           in.nMonsterDefense <= 1000;
+}
+
+// Each entry open with probability `openShare`, otherwise any kind, 기타 and
+// the emblem's boss lines included, so that some patterns match nothing.
 inline LayoutPattern RandomPattern(std::mt19937_64& rng, double openShare)
 {
     std::bernoulli_distribution open(openShare);
-    std::uniform_int_distribution<int> kind(1, 3);
+    std::uniform_int_distribution<int> kind(0, 3);
     LayoutPattern pattern{};
     for (auto& entry : pattern) {
         if (!open(rng))

@@ -9,6 +9,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 namespace tarvel {
 namespace {
@@ -33,6 +34,15 @@ TEST_P(PatternSearch, AgreesWithTheWalkOnRandomPatterns)
         if (fast) {
             ++found;
             ASSERT_TRUE(SameResult(*fast, *walk)) << FormatPattern(pattern);
+            // The tied layouts, in visiting order, the winner last.
+            const double best = EvaluateLayout(p.inputs, p.values, fast->aBestLayout).dScore;
+            std::vector<PotentialLayout> ties;
+            reference::ForEachMatchingLayoutByLoops(pattern, p.inputs.nJob, false, [&](const PotentialLayout& layout) {
+                if (ScoresTie(EvaluateLayout(p.inputs, p.values, layout).dScore, best))
+                    ties.push_back(layout);
+            });
+            ASSERT_EQ(FindMatchingLayoutsScoring(p.inputs, p.values, pattern, best), ties) << FormatPattern(pattern);
+            ASSERT_EQ(ties.back(), fast->aBestLayout) << FormatPattern(pattern);
         }
     }
     EXPECT_GT(found, 10); // the patterns must not all miss
@@ -47,16 +57,16 @@ TEST_P(PatternSearch, AllOpenIsTheWholeSearch)
 }
 
 // Lines of one item kept, the others open: each of its lines open or of
-// every kind, the illegal groups included.
+// every kind, 기타 and the illegal groups included.
 TEST_P(PatternSearch, AgreesWithTheWalkWithOneItemKept)
 {
     const NamedInputs& p = GetParam();
     for (const ItemKind kept : {ItemKind::Weapon, ItemKind::Secondary, ItemKind::Emblem}) {
-        for (int digits = 0; digits < 64; ++digits) {
+        for (int digits = 0; digits < 125; ++digits) {
             LayoutPattern pattern = kAnyLayout;
-            for (int position = 0, rest = digits; position < kLinesPerItem; ++position, rest /= 4) {
-                if (rest % 4 != 0)
-                    pattern[LayoutIndex(kept, position)] = static_cast<PotentialLineKind>(rest % 4);
+            for (int position = 0, rest = digits; position < kLinesPerItem; ++position, rest /= 5) {
+                if (rest % 5 != 0)
+                    pattern[LayoutIndex(kept, position)] = static_cast<PotentialLineKind>(rest % 5 - 1);
             }
             const auto fast = FindBestMatchingLayout(p.inputs, p.values, pattern);
             const auto walk = reference::FindBestMatchingLayoutByWalk(p.inputs, p.values, pattern);

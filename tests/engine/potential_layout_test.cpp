@@ -1,4 +1,5 @@
 #include "layout_notation.h"
+#include "layout_search.h"
 #include "potential_layout.h"
 
 #include <gtest/gtest.h>
@@ -99,14 +100,36 @@ INSTANTIATE_TEST_SUITE_P(
                     RuleCase{"ZeroDifferentSecondary", "131/113/332", JobKind::Zero, LayoutRule::ZeroSecondaryDiffers},
                     RuleCase{"ZeroMirrored", "113/113/332", JobKind::Zero, LayoutRule::Legal},
                     RuleCase{"OtherJobMayDiffer", "131/113/332", JobKind::OtherJob, LayoutRule::Legal},
-                    RuleCase{"IdenticalGroupsAllowed", "222/222/222", JobKind::OtherJob, LayoutRule::Legal}),
+                    RuleCase{"IdenticalGroupsAllowed", "222/222/222", JobKind::OtherJob, LayoutRule::Legal},
+                    RuleCase{"OtherLinesEverywhere", "000/000/000", JobKind::OtherJob, LayoutRule::Legal},
+                    RuleCase{"OtherLinesOnEmblem", "230/131/003", JobKind::OtherJob, LayoutRule::Legal},
+                    RuleCase{"TwoBossLinesAndOther", "110/011/220", JobKind::OtherJob, LayoutRule::Legal},
+                    RuleCase{"BossOnEmblemBesideOther", "131/131/010", JobKind::OtherJob, LayoutRule::BossLineOnEmblem},
+                    RuleCase{"AllBossAfterOthers", "000/111/000", JobKind::OtherJob, LayoutRule::AllBossDamage},
+                    RuleCase{"AllIgnoreEmblemAfterOthers", "000/000/333", JobKind::OtherJob, LayoutRule::AllIgnoreDefense},
+                    RuleCase{"ZeroMirrorsOtherLines", "103/103/002", JobKind::Zero, LayoutRule::Legal},
+                    RuleCase{"ZeroOtherLineDiffers", "103/101/002", JobKind::Zero, LayoutRule::ZeroSecondaryDiffers}),
     [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
-TEST(LayoutRules, KindsOutsideOneToThreeAreIllegal)
+TEST(LayoutRules, KindsOutsideZeroToThreeAreIllegal)
 {
-    PotentialLayout layout = *ParseLayout("131/131/332");
-    layout[4] = static_cast<PotentialLineKind>(0);
-    EXPECT_EQ(CheckLayout(layout, JobKind::OtherJob), LayoutRule::KindOutOfRange);
+    for (const int kind : {-1, 4}) {
+        PotentialLayout layout = *ParseLayout("131/131/332");
+        layout[4] = static_cast<PotentialLineKind>(kind);
+        EXPECT_EQ(CheckLayout(layout, JobKind::OtherJob), LayoutRule::KindOutOfRange) << kind;
+    }
+}
+
+TEST(LineMagnitudes, AnOtherLineAddsNothing)
+{
+    const CalculationInputs inputs{100, 20, 50, 200, JobKind::OtherJob};
+    const LayoutEvaluation e = EvaluateLayout(inputs, {}, *ParseLayout("000/000/000"));
+    EXPECT_EQ(e.nBossDamage, 100);
+    EXPECT_EQ(e.nAttackPercent, 20);
+    EXPECT_EQ(e.dIgnoreDefense, 50.0);
+    EXPECT_EQ(e.dScore, ComputeBaselineScore(inputs));
+    for (const int position : {0, 1, 2})
+        EXPECT_EQ(LineMagnitude(PotentialLineKind::OtherLine, position, {}), 0);
 }
 
 TEST(LineMagnitudes, DependOnKindAndFirstOrTrailingOnly)

@@ -22,15 +22,28 @@ using testing_inputs::NamedInputs;
 
 class RerollOptions : public testing::TestWithParam<NamedInputs> {};
 
-// Current layouts: the best, the last and a seeded sample of the others.
+// Current layouts: the best, the last, a seeded sample of the others, each
+// sampled one also with one or two of its lines made 기타 (for Zero on the
+// weapon and the secondary alike), and nothing but 기타.
 std::vector<PotentialLayout> SomeCurrentLayouts(JobKind job)
 {
     const std::vector<PotentialLayout> all = testing_inputs::LegalLayouts(job);
     std::vector<PotentialLayout> some{all.front(), all.back()};
     std::mt19937_64 rng(99);
     std::uniform_int_distribution<std::size_t> pick(0, all.size() - 1);
-    for (int i = 0; i < 25; ++i)
-        some.push_back(all[pick(rng)]);
+    std::uniform_int_distribution<int> entry(0, kLayoutSize - 1);
+    for (int i = 0; i < 25; ++i) {
+        PotentialLayout layout = all[pick(rng)];
+        some.push_back(layout);
+        for (int k = 0; k <= i % 2; ++k) {
+            const int index = entry(rng);
+            layout[index] = PotentialLineKind::OtherLine;
+            if (IsZeroJob(job) && index < 2 * kLinesPerItem)
+                layout[index % kLinesPerItem + kLinesPerItem] = layout[index % kLinesPerItem] = PotentialLineKind::OtherLine;
+        }
+        some.push_back(layout);
+    }
+    some.push_back(*ParseLayout("000/000/000"));
     return some;
 }
 
@@ -44,12 +57,27 @@ TEST_P(RerollOptions, AgreeWithTheWalk)
         const CurrentLinesComparison fast = CompareCurrentLines(p.inputs, p.values, current, best);
         ASSERT_TRUE(SameComparison(fast, reference::CompareCurrentLinesByWalk(p.inputs, p.values, current, best)))
             << FormatLayout(current);
-        for (const ItemRerolls& rerolls : fast.rerolls) {
+        ASSERT_TRUE(IsLegalLayout(current, p.inputs.nJob)) << FormatLayout(current);
+        for (const ItemRerolls& rerolls : fast.rerolls)
             ASSERT_TRUE(SameRerolls(FindRerollOptions(p.inputs, p.values, current, rerolls.item), rerolls));
-            // The first option is the search's with the item's lines open.
+    }
+}
+
+// Within the stats' ranges a line never lowers a score, so no option with a
+// 기타 line beats the best of the three effects, and ties put the effects
+// first: the first option is the search's with the item's lines open.
+TEST_P(RerollOptions, FirstIsTheSearchWithTheItemOpen)
+{
+    const NamedInputs& p = GetParam();
+    if (!testing_inputs::WithinRanges(p.inputs))
+        GTEST_SKIP() << "a NaN or negative score ranks by its own rules";
+    const PotentialLayout best = FindBestLayout(p.inputs, p.values).aBestLayout;
+    for (const PotentialLayout& current : SomeCurrentLayouts(p.inputs.nJob)) {
+        for (const ItemRerolls& rerolls : CompareCurrentLines(p.inputs, p.values, current, best).rerolls) {
             const auto open = FindBestMatchingLayout(p.inputs, p.values, reference::OpenItem(current, rerolls.item));
             ASSERT_TRUE(open.has_value());
-            ASSERT_EQ(FormatLayout(open->aBestLayout), FormatLayout(rerolls.options.front().layout));
+            ASSERT_EQ(FormatLayout(open->aBestLayout), FormatLayout(rerolls.options.front().layout))
+                << FormatLayout(current);
         }
     }
 }
@@ -61,7 +89,7 @@ TEST_P(RerollOptions, EveryLegalLineSetOfEachItemOnce)
     const CurrentLinesComparison c = CompareCurrentLines(p.inputs, p.values, current, current);
     const bool zero = IsZeroJob(p.inputs.nJob);
     ASSERT_EQ(c.rerolls.size(), zero ? 2u : 3u);
-    const std::vector<std::size_t> counts = zero ? std::vector<std::size_t>{25, 7} : std::vector<std::size_t>{25, 25, 7};
+    const std::vector<std::size_t> counts = zero ? std::vector<std::size_t>{62, 26} : std::vector<std::size_t>{62, 62, 26};
     for (std::size_t i = 0; i < c.rerolls.size(); ++i) {
         std::vector<std::string> layouts;
         for (const RerollOption& option : c.rerolls[i].options) {
@@ -99,7 +127,7 @@ TEST(RerollOptionsExample, WeaponOneLineOffTheBest)
     EXPECT_EQ(c.rerolls[1].nCurrentRank, 1);
     EXPECT_EQ(c.rerolls[2].nCurrentRank, 1);
     EXPECT_EQ(FormatRankText(weapon.nCurrentRank, weapon.options.size()),
-              "25가지 중 " + std::to_string(weapon.nCurrentRank) + "번째");
+              "62가지 중 " + std::to_string(weapon.nCurrentRank) + "번째");
 }
 
 // When every score is NaN all options tie: reverse visiting order, rank 1,
@@ -109,9 +137,9 @@ TEST(RerollOptionsExample, AllScoresNaN)
     const CalculationInputs inputs{0, 0, testing_inputs::kNaN, 300, JobKind::OtherJob};
     const PotentialLayout current = *ParseLayout("131/131/332");
     const ItemRerolls emblem = FindRerollOptions(inputs, {40, 30, 40}, current, RerollItem::Emblem);
-    ASSERT_EQ(emblem.options.size(), 7u);
+    ASSERT_EQ(emblem.options.size(), 26u);
     EXPECT_EQ(FormatLayout(emblem.options.front().layout), "131/131/332");
-    EXPECT_EQ(FormatLayout(emblem.options.back().layout), "131/131/222");
+    EXPECT_EQ(FormatLayout(emblem.options.back().layout), "131/131/000");
     EXPECT_EQ(emblem.nCurrentRank, 1);
     EXPECT_TRUE(std::isnan(emblem.options.front().dGainOverCurrent));
 }

@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"AttackFirst", PotentialLineKind::AttackPercent, 0, {}, "공격력(마력) : +12%"},
         LineCase{"AttackTrailing", PotentialLineKind::AttackPercent, 1, {}, "공격력(마력) : +9%"},
         LineCase{"IgnoreFirst", PotentialLineKind::IgnoreDefense, 0, {40, 30, 35}, "몬스터 방어율 무시 : +35%"},
-        LineCase{"IgnoreTrailing", PotentialLineKind::IgnoreDefense, 2, {40, 30, 35}, "몬스터 방어율 무시 : +30%"}),
+        LineCase{"IgnoreTrailing", PotentialLineKind::IgnoreDefense, 2, {40, 30, 35}, "몬스터 방어율 무시 : +30%"},
+        LineCase{"OtherFirst", PotentialLineKind::OtherLine, 0, {}, "기타"},
+        LineCase{"OtherTrailing", PotentialLineKind::OtherLine, 1, {}, "기타"}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TEST(LineTexts, ResetTextsNameTheSlot)

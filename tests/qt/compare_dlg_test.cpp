@@ -104,9 +104,11 @@ private slots:
     void opensFromTheMenuAtTheBestLayout_data();
     void opensFromTheMenuAtTheBestLayout();
     void failedCalculationKeepsItClosed();
+    void reopenStartsFromTheChosenLines();
 
     void picksRewriteTheResults_data();
     void picksRewriteTheResults();
+    void answerNamesTheItemToRerollFirst();
     void illegalLayoutShowsTheRuleWithoutNumbers();
     void zeroSecondaryFollowsTheWeapon();
     void tabReachesEveryControl_data();
@@ -282,6 +284,45 @@ void CompareDlgTest::failedCalculationKeepsItClosed()
     QCOMPARE(attack->selectedText(), attack->text());
 }
 
+// A reopened window starts from the lines last chosen in this run, 기타
+// included; an illegal pick after them leaves them as they were.
+void CompareDlgTest::reopenStartsFromTheChosenLines()
+{
+    CTarvelDlg main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    auto* button = FindControl<QPushButton>(main, IDC_COMPARE);
+
+    ModalSteps steps;
+    PotentialLayout chosen{};
+    steps.Then<CCompareDlg>([&](CCompareDlg& compare) {
+        Pick(*FindControl<QComboBox>(compare, IDC_CURRENT_EMBLEM_LINE_3), 2); // 기타
+        chosen = compare.CurrentLayout();
+        QTest::mouseClick(FindControl<QPushButton>(compare, IDOK), Qt::LeftButton);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(steps.AllDone(), kPatience);
+    QCOMPARE(chosen[8], PotentialLineKind::OtherLine);
+
+    PotentialLayout reopened{};
+    QString shownEntry;
+    ModalSteps again;
+    again.Then<CCompareDlg>([&](CCompareDlg& compare) {
+        reopened = compare.CurrentLayout();
+        shownEntry = FindControl<QComboBox>(compare, IDC_CURRENT_EMBLEM_LINE_3)->currentText();
+        // Three boss lines on the weapon break a rule: not kept.
+        for (const int id : {IDC_CURRENT_WEAPON_LINE_1, IDC_CURRENT_WEAPON_LINE_2, IDC_CURRENT_WEAPON_LINE_3})
+            Pick(*FindControl<QComboBox>(compare, id), 0);
+        QTest::mouseClick(FindControl<QPushButton>(compare, IDOK), Qt::LeftButton);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(again.AllDone(), kPatience);
+    QCOMPARE(FormatLayout(reopened), FormatLayout(chosen));
+    QCOMPARE(shownEntry, QStringLiteral("기타"));
+    QCOMPARE(FormatLayout(*main.CurrentLines()).substr(4), FormatLayout(chosen).substr(4));
+    QCOMPARE(FormatLayout(*main.CurrentLines()).substr(0, 3) == "111", false);
+}
+
 // --- the lists and the results -----------------------------------------------
 
 void CompareDlgTest::picksRewriteTheResults_data()
@@ -291,6 +332,7 @@ void CompareDlgTest::picksRewriteTheResults_data()
     QTest::newRow("attack everywhere") << false << QStringLiteral("222/222/222");
     QTest::newRow("mixed lines") << false << QStringLiteral("131/121/332");
     QTest::newRow("Zero, mixed lines") << true << QStringLiteral("312/312/223");
+    QTest::newRow("기타 lines") << false << QStringLiteral("230/131/003");
 }
 
 void CompareDlgTest::picksRewriteTheResults()
@@ -301,7 +343,7 @@ void CompareDlgTest::picksRewriteTheResults()
     CCompareDlg& compare = Open(Inputs(job), LineValues{35, 20, 35});
     ExpectTextsFor(compare, m_inputs, m_values, m_best, m_best);
     QCOMPARE(Text(compare, IDC_BEST_OVER_CURRENT), kSameAsBest);
-    QCOMPARE(Text(compare, IDC_REROLL_RANK_1), QStringLiteral("25가지 중 1번째"));
+    QCOMPARE(Text(compare, IDC_REROLL_RANK_1), QStringLiteral("62가지 중 1번째"));
 
     const PotentialLayout target = *ParseLayout(layout.toStdString());
     PotentialLayout picked = m_best;
@@ -319,7 +361,24 @@ void CompareDlgTest::picksRewriteTheResults()
     // The list shows the magnitudes the main window chose.
     QCOMPARE(List(IDC_CURRENT_WEAPON_LINE_1).itemText(0), QStringLiteral("보공 35%"));
     QCOMPARE(List(IDC_CURRENT_WEAPON_LINE_2).itemText(0), QStringLiteral("보공 20%"));
-    QCOMPARE(List(IDC_CURRENT_EMBLEM_LINE_1).count(), 2);
+    QCOMPARE(List(IDC_CURRENT_EMBLEM_LINE_1).count(), 3);
+    QCOMPARE(List(IDC_CURRENT_WEAPON_LINE_1).itemText(3), QStringLiteral("기타"));
+    QCOMPARE(List(IDC_CURRENT_EMBLEM_LINE_1).itemText(2), QStringLiteral("기타"));
+}
+
+// At the best layout nothing improves; one weapon line off it, the weapon is
+// the item to re-roll, and the answer says so at once.
+void CompareDlgTest::answerNamesTheItemToRerollFirst()
+{
+    CCompareDlg& compare = Open(Inputs(JobKind::OtherJob), LineValues{35, 20, 35});
+    QCOMPARE(Text(compare, IDC_REROLL_ANSWER),
+             QStringLiteral("지금 옵션이 이미 가장 좋습니다. 어느 아이템을 다시 돌려도 대미지가 오르지 않습니다."));
+    QCOMPARE(FormatLayout(compare.CurrentLayout()), std::string("133/131/233"));
+    Pick(List(IDC_CURRENT_WEAPON_LINE_1), 1); // 공퍼 12%
+    const QString answer = Text(compare, IDC_REROLL_ANSWER);
+    QVERIFY2(answer.startsWith(QStringLiteral("무기부터 다시 돌리세요. 대미지가 최대 ")), qPrintable(answer));
+    QVERIFY2(answer.contains(QStringLiteral("남길 결과: 보공 35% / 방무 30% / 방무 30%")), qPrintable(answer));
+    QVERIFY2(answer.endsWith(QStringLiteral(" 외 2가지")), qPrintable(answer)); // seven better, five named
 }
 
 void CompareDlgTest::illegalLayoutShowsTheRuleWithoutNumbers()

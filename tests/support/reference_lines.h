@@ -7,6 +7,7 @@
 #include "defense_sweep.h"
 #include "layout_pattern.h"
 #include "layout_search.h"
+#include "reference_walk.h"
 #include "reroll_options.h"
 #include "score_rank.h"
 
@@ -15,15 +16,55 @@
 
 namespace tarvel::reference {
 
+// Every legal layout that matches the pattern, in ascending order, 0 (기타)
+// smallest: nine plain loops over 0-3, a fixed entry taking its kind only, an
+// open one the three effects, or 기타 too when `otherOnOpen`; for Zero an
+// open entry also takes what its mirror on the other arm is fixed to. Each
+// candidate is checked whole against the rules as the game states them.
+template <class Visitor>
+void ForEachMatchingLayoutByLoops(const LayoutPattern& pattern, JobKind job, bool otherOnOpen, Visitor&& visit)
+{
+    const auto legal = [job](const int* e) {
+        for (int item = 0; item < 3; ++item) {
+            const int* g = e + 3 * item;
+            if (item == 2 && (g[0] == 1 || g[1] == 1 || g[2] == 1))
+                return false; // no boss line on the emblem
+            if (!IsLegalGroup(g[0], g[1], g[2], item == 2))
+                return false;
+        }
+        return job != JobKind::Zero || (e[3] == e[0] && e[4] == e[1] && e[5] == e[2]);
+    };
+    int e[9];
+    const auto loop = [&](const auto& self, int index) -> void {
+        if (index == 9) {
+            if (!legal(e))
+                return;
+            PotentialLayout layout{};
+            for (int i = 0; i < 9; ++i)
+                layout[i] = static_cast<PotentialLineKind>(e[i]);
+            visit(static_cast<const PotentialLayout&>(layout));
+            return;
+        }
+        for (e[index] = 0; e[index] <= 3; ++e[index]) {
+            auto fixed = pattern[index];
+            const int mirror = index < 3 ? index + 3 : index - 3;
+            if (!fixed && job == JobKind::Zero && index < 6)
+                fixed = pattern[mirror];
+            if (fixed ? e[index] != static_cast<int>(*fixed) : (e[index] == 0 && !otherOnOpen))
+                continue;
+            self(self, index + 1);
+        }
+    };
+    loop(loop, 0);
+}
+
 inline std::optional<CalculationResult> FindBestMatchingLayoutByWalk(const CalculationInputs& inputs,
                                                                      const LineValues& values,
                                                                      const LayoutPattern& pattern)
 {
     std::optional<CalculationResult> best;
     double bestScore = 0.0;
-    ForEachLegalLayout(inputs.nJob, [&](const PotentialLayout& layout) {
-        if (!Matches(pattern, layout))
-            return;
+    ForEachMatchingLayoutByLoops(pattern, inputs.nJob, false, [&](const PotentialLayout& layout) {
         const LayoutEvaluation e = EvaluateLayout(inputs, values, layout);
         if (best && !Outranks(e.dScore, bestScore) && !ScoresTie(e.dScore, bestScore))
             return;
@@ -60,9 +101,8 @@ inline ItemRerolls FindRerollOptionsByWalk(const CalculationInputs& inputs, cons
 
     ItemRerolls rerolls;
     rerolls.item = item;
-    ForEachLegalLayout(inputs.nJob, [&](const PotentialLayout& layout) {
-        if (!Matches(pattern, layout))
-            return;
+    // A re-roll can give any legal line set, 기타 included.
+    ForEachMatchingLayoutByLoops(pattern, inputs.nJob, true, [&](const PotentialLayout& layout) {
         RerollOption option;
         option.layout = layout;
         option.evaluation = EvaluateLayout(inputs, values, layout);

@@ -18,6 +18,8 @@ OK = 1
 CANCEL = 2
 FILL_FROM_GAME = 1171
 GAME_FIELDS = [1301, 1302, 1303]
+ANSWER = 1124
+NOTHING_TO_IMPROVE = "지금 옵션이 이미 가장 좋습니다. 어느 아이템을 다시 돌려도 대미지가 오르지 않습니다."
 LIST_IDS = list(range(1101, 1110))
 WEAPON, SECONDARY, EMBLEM = LIST_IDS[0:3], LIST_IDS[3:6], LIST_IDS[6:9]
 ROWS = ["무기", "보조 무기", "엠블렘"]
@@ -115,12 +117,21 @@ def test_opens_on_fresh_results(page, oracle, how):
     assert "current=" not in fragment(page)
 
 
+def test_the_answer_names_the_item_to_reroll_first(page, oracle):
+    open_compare(page)
+    assert item(page, ANSWER).get_attribute("textContent") == NOTHING_TO_IMPROVE
+    pick(page, WEAPON[0], 1)
+    expected = expect(oracle, {}, picks=[(WEAPON[0], 1)])
+    assert shown(page, expected) == expected
+    assert item(page, ANSWER).get_attribute("textContent").startswith("무기부터 다시 돌리세요. 대미지가 최대 ")
+
+
 def test_entries_name_kind_and_magnitude(page):
     apply(page, {1002: "35", 1003: "20", 1001: "35"})
     open_compare(page)
-    assert entries(page, WEAPON[0]) == ["보공 35%", "공퍼 12%", "방무 35%"]
-    assert entries(page, WEAPON[1]) == ["보공 20%", "공퍼 9%", "방무 30%"]
-    assert entries(page, EMBLEM[0]) == ["공퍼 12%", "방무 35%"]  # no boss entry on the emblem
+    assert entries(page, WEAPON[0]) == ["보공 35%", "공퍼 12%", "방무 35%", "기타"]
+    assert entries(page, WEAPON[1]) == ["보공 20%", "공퍼 9%", "방무 30%", "기타"]
+    assert entries(page, EMBLEM[0]) == ["공퍼 12%", "방무 35%", "기타"]  # no boss entry on the emblem
 
 
 BAD_FIELDS = {
@@ -154,6 +165,7 @@ PICKS = {
     "other_magnitudes": ({1001: "35", 1002: "30", 1003: "20", 1006: "120"}, [(SECONDARY[1], 1)]),
     "zero_weapon_lines": ({JOB_ZERO: "", 1006: "300", 1008: "90.5"}, [(WEAPON[0], 2), (WEAPON[1], 1)]),
     "zero_stats_give_inf": ({1008: "60"}, [(WEAPON[0], 1)]),
+    "other_lines": ({1006: "200", 1007: "50", 1008: "85"}, [(WEAPON[2], 3), (EMBLEM[0], 2), (EMBLEM[1], 2)]),
 }
 
 
@@ -397,6 +409,10 @@ def test_an_illegal_pick_keeps_the_last_legal_lines_in_the_link(page):
 MALFORMED_CURRENT = {
     "legal": ("current=131/121/332", "131/121/332"),
     "legal_for_zero": ("job=zero&current=212/212/323", "212/212/323"),
+    "other_lines": ("current=230/131/003", "230/131/003"),
+    "other_lines_for_zero": ("job=zero&current=200/200/030", "200/200/030"),
+    "kind_nine": ("current=131/121/392", None),
+    "boss_line_beside_other_lines_on_the_emblem": ("current=131/121/010", None),
     "three_boss_lines": ("current=111/121/332", None),
     "boss_line_on_the_emblem": ("current=131/121/132", None),
     "zero_secondary_differs": ("job=zero&current=131/121/332", None),
@@ -479,5 +495,18 @@ def test_narrow_page_fills_the_screen_one_block_per_item(page, oracle):
         pick(page, EMBLEM[0], 1)
         expected = expect(oracle, {}, picks=[(EMBLEM[0], 1)])
         assert shown(page, expected) == expected
+        # The answer and the items' rows right after the nine lists, "확인"
+        # after them; a pick at the top keeps the answer in view.
+        answer = item(page, ANSWER)
+        assert item(page, EMBLEM[2]).rect["y"] < answer.rect["y"] < item(page, 1131).rect["y"]
+        assert item(page, 1163).rect["y"] < item(page, OK).rect["y"]
+        page.driver.execute_script("arguments[0].scrollTop = 0", compare_box(page))
+        pick(page, WEAPON[0], 1)
+        expected = expect(oracle, {}, picks=[(EMBLEM[0], 1), (WEAPON[0], 1)])
+        assert shown(page, expected) == expected
+        assert answer.text.startswith("무기부터 다시 돌리세요.")
+        assert page.driver.execute_script("""
+            var b = arguments[0].getBoundingClientRect();
+            return b.top >= 0 && b.bottom <= innerHeight;""", answer)
         tap(page, item(page, OK))
         wait_until_gone(page, compare_box)

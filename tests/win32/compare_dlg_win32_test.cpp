@@ -112,16 +112,17 @@ TEST_P(Win32ComparePickTest, EveryPickRewritesTheResults)
 INSTANTIATE_TEST_SUITE_P(Layouts, Win32ComparePickTest,
                          testing::Values(PickCase{"AttackEverywhere", JobKind::OtherJob, "222/222/222"},
                                          PickCase{"MixedLines", JobKind::OtherJob, "131/121/332"},
-                                         PickCase{"ZeroMixedLines", JobKind::Zero, "312/312/223"}),
+                                         PickCase{"ZeroMixedLines", JobKind::Zero, "312/312/223"},
+                                         PickCase{"OtherLines", JobKind::OtherJob, "230/131/003"}),
                          [](const testing::TestParamInfo<PickCase>& info) { return info.param.name; });
 
 TEST_F(Win32CompareTest, ListsOfferTheMainWindowsMagnitudes)
 {
     Open(JobKind::OtherJob, LineValues{35, 20, 35});
     const std::pair<int, std::vector<std::wstring>> lists[] = {
-        {IDC_CURRENT_WEAPON_LINE_1, {L"보공 35%", L"공퍼 12%", L"방무 35%"}},
-        {IDC_CURRENT_SECONDARY_LINE_3, {L"보공 20%", L"공퍼 9%", L"방무 30%"}},
-        {IDC_CURRENT_EMBLEM_LINE_1, {L"공퍼 12%", L"방무 35%"}},
+        {IDC_CURRENT_WEAPON_LINE_1, {L"보공 35%", L"공퍼 12%", L"방무 35%", L"기타"}},
+        {IDC_CURRENT_SECONDARY_LINE_3, {L"보공 20%", L"공퍼 9%", L"방무 30%", L"기타"}},
+        {IDC_CURRENT_EMBLEM_LINE_1, {L"공퍼 12%", L"방무 35%", L"기타"}},
     };
     for (const auto& [id, expected] : lists) {
         std::vector<std::wstring> entries;
@@ -330,6 +331,47 @@ TEST(Win32CompareFromMenuTest, CalculatesThenOpensAtTheBestLayout)
     EXPECT_NE(main.Text(IDC_RESULT_GAIN), L"대미지 상승률 : 0.000%");
     EXPECT_TRUE(IsWindowEnabled(main.Window()));
     EXPECT_FALSE(main.HasEnded());
+}
+
+// Picks 기타 on the emblem's last line from the keyboard, as the list takes
+// keys while it has the focus, and closes.
+void PickOtherOnTheEmblemAndClose(HWND window)
+{
+    const HWND list = GetDlgItem(window, IDC_CURRENT_EMBLEM_LINE_3);
+    SetFocus(list);
+    SendMessageW(list, WM_KEYDOWN, VK_END, 1); // 기타, the last entry
+    SendMessageW(GetDlgItem(window, IDOK), BM_CLICK, 0, 0);
+}
+
+// A reopened window starts from the lines chosen last time.
+TEST(Win32CompareFromMenuTest, ReopenStartsFromTheChosenLines)
+{
+    DialogDriver main;
+    const ModalWatcher watcher({PickOtherOnTheEmblemAndClose, RecordSelectionsAndClose});
+    SendMessageW(main.Window(), WM_SYSCOMMAND, IDM_COMPAREBOX, 0);
+    main.Pump();
+    SendMessageW(main.Window(), WM_SYSCOMMAND, IDM_COMPAREBOX, 0);
+    main.Pump();
+
+    ASSERT_EQ(watcher.Seen().size(), 2u);
+    PotentialLayout chosen = FindBestLayout(CalculationInputs{}, LineValues{}).aBestLayout;
+    chosen[LayoutIndex(ItemKind::Emblem, 2)] = PotentialLineKind::OtherLine;
+    std::vector<int> expected;
+    for (int index = 0; index < kLayoutSize; ++index)
+        expected.push_back(*EntryOfKind(static_cast<ItemKind>(index / kLinesPerItem), chosen[index]));
+    EXPECT_EQ(g_selections, expected);
+}
+
+TEST_F(Win32CompareTest, AnswerNamesTheItemToRerollFirst)
+{
+    Open(JobKind::OtherJob, LineValues{35, 20, 35});
+    EXPECT_EQ(driver->Text(IDC_REROLL_ANSWER),
+              L"지금 옵션이 이미 가장 좋습니다. 어느 아이템을 다시 돌려도 대미지가 오르지 않습니다.");
+    driver->PickListEntry(IDC_CURRENT_WEAPON_LINE_1, 1); // 공퍼 12%
+    const std::wstring answer = driver->Text(IDC_REROLL_ANSWER);
+    EXPECT_EQ(answer.rfind(L"무기부터 다시 돌리세요. 대미지가 최대 ", 0), 0u);
+    EXPECT_NE(answer.find(L"남길 결과: 보공 35% / 방무 30% / 방무 30%"), std::wstring::npos);
+    ExpectTextsFor(compare->CurrentLayout());
 }
 
 TEST(Win32CompareFromMenuTest, FailedCalculationKeepsItClosed)

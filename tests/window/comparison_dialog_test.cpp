@@ -115,12 +115,12 @@ TEST_P(GridEntriesTest, NameKindAndMagnitude)
 INSTANTIATE_TEST_SUITE_P(
     Lists, GridEntriesTest,
     testing::Values(
-        EntriesCase{"WeaponFirst", 0, {40, 30, 40}, {"보공 40%", "공퍼 12%", "방무 40%"}},
-        EntriesCase{"WeaponTrailing", 1, {40, 30, 40}, {"보공 30%", "공퍼 9%", "방무 30%"}},
-        EntriesCase{"SecondaryTrailing2", 5, {40, 30, 40}, {"보공 30%", "공퍼 9%", "방무 30%"}},
-        EntriesCase{"SecondaryFirstOtherMagnitudes", 3, {35, 20, 35}, {"보공 35%", "공퍼 12%", "방무 35%"}},
-        EntriesCase{"EmblemFirstNoBoss", 6, {40, 30, 40}, {"공퍼 12%", "방무 40%"}},
-        EntriesCase{"EmblemTrailingNoBoss", 8, {30, 20, 35}, {"공퍼 9%", "방무 30%"}}),
+        EntriesCase{"WeaponFirst", 0, {40, 30, 40}, {"보공 40%", "공퍼 12%", "방무 40%", "기타"}},
+        EntriesCase{"WeaponTrailing", 1, {40, 30, 40}, {"보공 30%", "공퍼 9%", "방무 30%", "기타"}},
+        EntriesCase{"SecondaryTrailing2", 5, {40, 30, 40}, {"보공 30%", "공퍼 9%", "방무 30%", "기타"}},
+        EntriesCase{"SecondaryFirstOtherMagnitudes", 3, {35, 20, 35}, {"보공 35%", "공퍼 12%", "방무 35%", "기타"}},
+        EntriesCase{"EmblemFirstNoBoss", 6, {40, 30, 40}, {"공퍼 12%", "방무 40%", "기타"}},
+        EntriesCase{"EmblemTrailingNoBoss", 8, {30, 20, 35}, {"공퍼 9%", "방무 30%", "기타"}}),
     [](const testing::TestParamInfo<EntriesCase>& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------
@@ -161,7 +161,7 @@ TEST_P(OpenTest, StartsAtTheBestLayout)
         const bool shown = row < GetParam().rerollRows;
         const bool emblem = row == GetParam().rerollRows - 1;
         EXPECT_EQ(dialog.window.GetItemText(IDC_REROLL_RANK_1 + row),
-                  !shown ? u"" : emblem ? u"7가지 중 1번째" : u"25가지 중 1번째") << row;
+                  !shown ? u"" : emblem ? u"26가지 중 1번째" : u"62가지 중 1번째") << row;
         EXPECT_EQ(dialog.window.GetItemText(IDC_REROLL_BETTER_1 + row), shown ? u"0가지" : u"") << row;
     }
     EXPECT_EQ(dialog.window.messages, 0);
@@ -190,17 +190,18 @@ void PrintTo(const PickCase& row, std::ostream* out) { *out << row.name; }
 class PickTest : public testing::TestWithParam<PickCase> {};
 
 // Options of the item that score strictly higher than the current lines,
-// counted over all 27 line sets the item could hold; also how many are legal.
+// counted over all 64 line sets over 기타 and the three effects the item
+// could hold; also how many are legal.
 std::pair<int, int> BetterAndLegal(const CalculationInputs& inputs, const LineValues& values,
                                    const PotentialLayout& current, ItemKind item)
 {
     const double currentScore = EvaluateLayout(inputs, values, current).dScore;
     int better = 0;
     int legal = 0;
-    for (int code = 0; code < 27; ++code) {
+    for (int code = 0; code < 64; ++code) {
         PotentialLayout layout = current;
-        for (int position = 0, rest = code; position < kLinesPerItem; ++position, rest /= 3) {
-            const auto kind = static_cast<PotentialLineKind>(rest % 3 + 1);
+        for (int position = 0, rest = code; position < kLinesPerItem; ++position, rest /= 4) {
+            const auto kind = static_cast<PotentialLineKind>(rest % 4);
             layout[LayoutIndex(item, position)] = kind;
             if (IsZeroJob(inputs.nJob) && item == ItemKind::Weapon)
                 layout[LayoutIndex(ItemKind::Secondary, position)] = kind;
@@ -283,7 +284,10 @@ INSTANTIATE_TEST_SUITE_P(
         PickCase{"HighDefenseIgnoreLines", JobKind::OtherJob, "313/233/323", Inputs(JobKind::OtherJob, 0, 0, 0.0, 1000)},
         // Every line set ties: no option scores higher, all rank first.
         PickCase{"DefenseZeroTies", JobKind::OtherJob, "233/323/232", Inputs(JobKind::OtherJob, 0, 0, 0.0, 0)},
+        PickCase{"OtherLines", JobKind::OtherJob, "230/131/003", Inputs(JobKind::OtherJob)},
+        PickCase{"OnlyOtherLines", JobKind::OtherJob, "000/000/000", Inputs(JobKind::OtherJob, 200, 50, 85.0, 300)},
         PickCase{"ZeroMixed", JobKind::Zero, "312/312/223", Inputs(JobKind::Zero)},
+        PickCase{"ZeroOtherLines", JobKind::Zero, "302/302/020", Inputs(JobKind::Zero)},
         PickCase{"ZeroAttack", JobKind::Zero, "222/222/332", Inputs(JobKind::Zero, 300, 100, 90.0, 250)}),
     [](const testing::TestParamInfo<PickCase>& info) { return info.param.name; });
 
@@ -449,6 +453,7 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, StartAtTest,
     testing::Values(StartCase{"Legal", JobKind::OtherJob, "131/121/332", true},
                     StartCase{"IllegalButShowable", JobKind::OtherJob, "111/121/332", true},
+                    StartCase{"OtherLines", JobKind::OtherJob, "230/131/003", true},
                     StartCase{"BossOnEmblem", JobKind::OtherJob, "131/121/132", false},
                     StartCase{"ZeroSecondaryEqual", JobKind::Zero, "131/131/332", true},
                     StartCase{"ZeroSecondaryDiffers", JobKind::Zero, "131/121/332", false}),
@@ -463,7 +468,7 @@ TEST(PickOutsideTheListsTest, ChangesNothing)
     ASSERT_TRUE(dialog.InitDialogControls());
     const PotentialLayout before = dialog.CurrentLayout();
     for (const auto& [id, entry] : std::vector<std::pair<int, int>>{
-             {IDC_CURRENT_EMBLEM_LINE_1, 2}, {IDC_CURRENT_WEAPON_LINE_1, 3}, {IDC_CURRENT_WEAPON_LINE_1, -1},
+             {IDC_CURRENT_EMBLEM_LINE_1, 3}, {IDC_CURRENT_WEAPON_LINE_1, 4}, {IDC_CURRENT_WEAPON_LINE_1, -1},
              {IDC_CURRENT_WEAPON_LINE_1 - 1, 0}, {IDC_CURRENT_EMBLEM_LINE_3 + 1, 0}, {IDOK, 0}}) {
         dialog.OnListSelected(id, entry);
         EXPECT_EQ(dialog.CurrentLayout(), before) << id << " " << entry;
