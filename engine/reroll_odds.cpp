@@ -1,5 +1,7 @@
 #include "reroll_odds.h"
 
+#include "line_groups.h"
+
 #include <cmath>
 
 namespace tarvel {
@@ -44,35 +46,19 @@ OddsRule CheckLine(const LineChances& c, bool emblem)
     return OddsRule::Valid;
 }
 
-bool Uniform(const std::array<PotentialLineKind, kLinesPerItem>& lines, PotentialLineKind kind)
-{
-    return lines[0] == kind && lines[1] == kind && lines[2] == kind;
-}
-
 // Raw chances of every line set the game shows, in visiting order, before
-// they are scaled to a sum of 1.
+// they are scaled to a sum of 1: the item's legal line sets, the same list
+// its re-roll options come from.
 std::vector<LineSetChance> ShownLineSets(const ItemChances& chances, ItemKind item)
 {
-    const std::int32_t smallest = item == ItemKind::Emblem ? 2 : 1;
-    std::vector<PotentialLineKind> kinds{PotentialLineKind::OtherLine};
-    for (std::int32_t kind = smallest; kind <= 3; ++kind)
-        kinds.push_back(static_cast<PotentialLineKind>(kind));
-
     std::vector<LineSetChance> sets;
-    for (const PotentialLineKind a : kinds) {
-        for (const PotentialLineKind b : kinds) {
-            for (const PotentialLineKind c : kinds) {
-                LineSetChance set{{a, b, c}, 0.0};
-                if ((item != ItemKind::Emblem && Uniform(set.lines, PotentialLineKind::BossDamage)) ||
-                    Uniform(set.lines, PotentialLineKind::IgnoreDefense))
-                    continue;
-                const double first = KindChance(chances.first, a) / 100.0;
-                const double second = KindChance(chances.trailing, b) / 100.0;
-                const double third = KindChance(chances.trailing, c) / 100.0;
-                set.dChance = (first * second) * third;
-                sets.push_back(set);
-            }
-        }
+    const detail::LineGroupTable& groups = detail::GroupsOf(item);
+    for (int g = 0; g < groups.count; ++g) {
+        const auto& lines = groups.groups[g].kinds;
+        const double first = KindChance(chances.first, lines[0]) / 100.0;
+        const double second = KindChance(chances.trailing, lines[1]) / 100.0;
+        const double third = KindChance(chances.trailing, lines[2]) / 100.0;
+        sets.push_back({lines, (first * second) * third});
     }
     return sets;
 }
