@@ -73,6 +73,11 @@ def test_a_burst_of_calculations_keeps_the_address(page):
 
 
 def dom_counts(page):
+    # A window closed a moment ago may still be held by a frame or a timer
+    # the page has yet to run; a busy machine runs them late. Counted once
+    # those have run, what is left is what the page keeps.
+    page.driver.execute_async_script(
+        "const done = arguments[arguments.length - 1]; requestAnimationFrame(() => setTimeout(done, 200));")
     page.driver.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
     metrics = {m["name"]: m["value"] for m in page.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}
     return metrics["Nodes"], metrics["JSEventListeners"]
