@@ -426,6 +426,7 @@ RerollPlan PlanRerolls(const CalculationInputs& inputs, const LineValues& values
     std::size_t first = space.items.size();
     for (std::size_t k = 0; k < space.items.size(); ++k) {
         if (WithinTie(plan.startWith[k].dExpectedCost, bestStart)) {
+            plan.startWith[k].bTiedForFirst = true;
             if (first == space.items.size())
                 first = k;
             else

@@ -62,6 +62,9 @@ struct ItemStart {
     // Re-roll this item once now, keep the better lines, then follow the
     // plan: c + Σ p(o) · min(V(now), V(after o)).
     double dExpectedCost = 0.0;
+    // Starts within a relative 1e-9 of the best start, as the plan's first
+    // item does: the items to name when the order does not matter.
+    bool bTiedForFirst = false;
 };
 
 struct RerollPlan {

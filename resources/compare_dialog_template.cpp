@@ -1,7 +1,8 @@
 // The comparison window: the player's nine lines as a grid of lists (rows
 // weapon, secondary, emblem; columns first line, trailing 1, trailing 2) with
 // the best layout's lines beside each row, then the comparison's results and
-// one row per re-rolled item. The window logic fills the lists from the main
+// one row per re-rolled item, and the button that opens the re-roll plan for
+// the lines shown. The window logic fills the lists from the main
 // window's magnitudes and writes every result label.
 
 #include "resource_ids.h"
@@ -73,6 +74,8 @@ constexpr ControlTemplate kControls[] = {
     {K::Label, IDC_REROLL_RANK_3, "IDC_REROLL_RANK_3", "", 70, 156, 70, 8, N},
     {K::Label, IDC_REROLL_BEST_3, "IDC_REROLL_BEST_3", "", 142, 156, 185, 8, N},
     {K::Label, IDC_REROLL_BETTER_3, "IDC_REROLL_BETTER_3", "", 329, 156, 68, 8, N},
+    {K::PushButton, IDC_OPEN_REROLL_PLAN, "IDC_OPEN_REROLL_PLAN", "재설정 계획...", 283, 178, 64, 14,
+     kGroupStart | kTabStop},
     {K::PushButton, IDOK, "IDOK", "확인", 353, 178, 50, 14, kDefaultButton | kGroupStart | kTabStop},
 };
 

@@ -7,7 +7,7 @@ namespace tarvel {
 const DialogTemplate* FindDialogTemplate(int id)
 {
     for (const DialogTemplate* dialog :
-         {&kMainWindowTemplate, &kAboutBoxTemplate, &kCompareDialogTemplate, &kSweepBoxTemplate}) {
+         {&kMainWindowTemplate, &kAboutBoxTemplate, &kCompareDialogTemplate, &kSweepBoxTemplate, &kRerollPlanTemplate}) {
         if (dialog->id == id)
             return dialog;
     }

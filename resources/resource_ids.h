@@ -10,6 +10,9 @@ inline constexpr int IDD_TARVEL_DIALOG = 102;
 inline constexpr int IDD_COMPARE_DIALOG = 104;
 // The best layout by monster defense ("방어율별 최적 배치"); controls 1201-1299.
 inline constexpr int IDD_SWEEP_DIALOG = 106;
+// What re-rolling costs and the plan that reaches a target ("재설정 계획");
+// controls 1301-1399.
+inline constexpr int IDD_REROLL_PLAN_DIALOG = 120;
 
 // Icon.
 inline constexpr int IDR_MAINFRAME = 128;
@@ -75,8 +78,48 @@ inline constexpr int IDC_REROLL_BEST_3 = 1153;
 inline constexpr int IDC_REROLL_BETTER_1 = 1161;
 inline constexpr int IDC_REROLL_BETTER_2 = 1162;
 inline constexpr int IDC_REROLL_BETTER_3 = 1163;
+// Opens the re-roll plan for the lines the lists show.
+inline constexpr int IDC_OPEN_REROLL_PLAN = 1171;
 // Controls of the sweep window.
 inline constexpr int IDC_SWEEP_TABLE = 1201;
+
+// Controls of the re-roll plan window. The chance fields, by item, line
+// (first, trailing) and kind (boss, attack, ignore defense): field
+// 1301 + 6 * item + 3 * line + kind. The emblem has no boss field, so 1313
+// and 1316 stay unused.
+inline constexpr int IDC_PLAN_WEAPON_FIRST_BOSS = 1301;
+inline constexpr int IDC_PLAN_WEAPON_FIRST_ATTACK = 1302;
+inline constexpr int IDC_PLAN_WEAPON_FIRST_IGNORE_DEFENSE = 1303;
+inline constexpr int IDC_PLAN_WEAPON_TRAILING_BOSS = 1304;
+inline constexpr int IDC_PLAN_WEAPON_TRAILING_ATTACK = 1305;
+inline constexpr int IDC_PLAN_WEAPON_TRAILING_IGNORE_DEFENSE = 1306;
+inline constexpr int IDC_PLAN_SECONDARY_FIRST_BOSS = 1307;
+inline constexpr int IDC_PLAN_SECONDARY_FIRST_ATTACK = 1308;
+inline constexpr int IDC_PLAN_SECONDARY_FIRST_IGNORE_DEFENSE = 1309;
+inline constexpr int IDC_PLAN_SECONDARY_TRAILING_BOSS = 1310;
+inline constexpr int IDC_PLAN_SECONDARY_TRAILING_ATTACK = 1311;
+inline constexpr int IDC_PLAN_SECONDARY_TRAILING_IGNORE_DEFENSE = 1312;
+inline constexpr int IDC_PLAN_EMBLEM_FIRST_ATTACK = 1314;
+inline constexpr int IDC_PLAN_EMBLEM_FIRST_IGNORE_DEFENSE = 1315;
+inline constexpr int IDC_PLAN_EMBLEM_TRAILING_ATTACK = 1317;
+inline constexpr int IDC_PLAN_EMBLEM_TRAILING_IGNORE_DEFENSE = 1318;
+// The cost of one re-roll of each item, by item.
+inline constexpr int IDC_PLAN_COST_WEAPON = 1321;
+inline constexpr int IDC_PLAN_COST_SECONDARY = 1322;
+inline constexpr int IDC_PLAN_COST_EMBLEM = 1323;
+// The target in percent of the best layout's damage.
+inline constexpr int IDC_PLAN_TARGET = 1325;
+// For Zero: the pair re-rolls with the weapon's chances and cost.
+inline constexpr int IDC_PLAN_ZERO_NOTE = 1326;
+// The results: the state or the expected cost, the median and 90 %, the item
+// to re-roll first, the results to keep, and each item's odds by row.
+inline constexpr int IDC_PLAN_SUMMARY = 1331;
+inline constexpr int IDC_PLAN_SPREAD = 1332;
+inline constexpr int IDC_PLAN_FIRST_ITEM = 1333;
+inline constexpr int IDC_PLAN_KEEP = 1334;
+inline constexpr int IDC_PLAN_ODDS_1 = 1341;
+inline constexpr int IDC_PLAN_ODDS_2 = 1342;
+inline constexpr int IDC_PLAN_ODDS_3 = 1343;
 
 // The accept command and the about box's button "확인". A macro, as Windows'
 // own headers define it, with the same value: either may come first.

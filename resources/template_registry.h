@@ -9,5 +9,6 @@ extern const DialogTemplate kMainWindowTemplate;
 extern const DialogTemplate kAboutBoxTemplate;
 extern const DialogTemplate kCompareDialogTemplate;
 extern const DialogTemplate kSweepBoxTemplate;
+extern const DialogTemplate kRerollPlanTemplate;
 
 } // namespace tarvel

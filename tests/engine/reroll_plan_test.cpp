@@ -226,9 +226,16 @@ TEST(RerollPlan, StartingWithEachItem)
         if (start.item == plan.firstItem) {
             EXPECT_TRUE(Relatively(start.dExpectedCost, plan.dExpectedCost, 1e-12));
         }
+        if (start.item == plan.firstItem) {
+            EXPECT_TRUE(start.bTiedForFirst);
+        }
     }
     EXPECT_TRUE(Relatively(least, plan.dExpectedCost, 1e-12));
     EXPECT_FALSE(plan.keep.empty());
+    // More than one item marked tied exactly when the order does not matter.
+    const auto tied = std::count_if(plan.startWith.begin(), plan.startWith.end(),
+                                    [](const ItemStart& start) { return start.bTiedForFirst; });
+    EXPECT_EQ(tied > 1, plan.bFirstItemTied);
 }
 
 // When every item must improve on its own, any order costs the same.
@@ -239,6 +246,9 @@ TEST(RerollPlan, ItemsThatStartEquallyWellAreTied)
     const RerollPlan plan = PlanRerolls(kDefaults, kValues, Layout("222/222/332"), odds, PlanSettings{});
     EXPECT_TRUE(plan.bFirstItemTied);
     EXPECT_EQ(plan.firstItem, RerollItem::Weapon);
+    ASSERT_EQ(plan.startWith.size(), 3u);
+    EXPECT_TRUE(plan.startWith[0].bTiedForFirst);
+    EXPECT_TRUE(plan.startWith[1].bTiedForFirst);
 }
 
 TEST(RerollPlan, ExpectedRerollsAreTheCostWhenEveryReRollCostsOne)

@@ -1,0 +1,165 @@
+#include "reroll_plan_texts.h"
+
+#include "comparison_text.h"
+#include "decimal_text.h"
+
+#include <cstddef>
+
+namespace tarvel {
+
+namespace {
+
+// Results to keep that one line names; the rest are counted.
+constexpr std::size_t kKeepShown = 6;
+
+constexpr const char* kLineNames[] = {"선두", "후미"};
+
+std::string LineKindName(PotentialLineKind kind)
+{
+    switch (kind) {
+    case PotentialLineKind::BossDamage:
+        return "보공";
+    case PotentialLineKind::AttackPercent:
+        return "공퍼";
+    case PotentialLineKind::IgnoreDefense:
+        return "방무";
+    case PotentialLineKind::OtherLine:
+        break;
+    }
+    return "기타";
+}
+
+std::string LinesText(const ItemLines& lines)
+{
+    std::string text;
+    for (const PotentialLineKind kind : lines) {
+        if (!text.empty())
+            text += "·";
+        text += LineKindName(kind);
+    }
+    return text;
+}
+
+std::string CostText(double cost) { return FixedDecimalText(cost, 1); }
+
+// A chance from 0 to 1 in percent; a chance too small for three decimals
+// says so rather than reading as none.
+std::string ChanceText(double chance)
+{
+    const std::string text = FixedDecimalText(chance * 100.0, 3);
+    if (chance > 0.0 && text == "0.000")
+        return "0.001% 미만";
+    return text + "%";
+}
+
+std::string CountText(const std::optional<std::uint64_t>& count)
+{
+    if (!count)
+        return "셀 수 없이 많은";
+    return std::to_string(*count);
+}
+
+// "12.345% (평균 8.1회, 6회면 50%, 19회면 90%)"
+std::string TriesText(double chance, const std::optional<double>& expected,
+                      const std::optional<std::uint64_t>& for50, const std::optional<std::uint64_t>& for90)
+{
+    return ChanceText(chance) + " (평균 " + FixedDecimalText(*expected, 1) + "회, " + CountText(for50) + "회면 50%, " +
+           CountText(for90) + "회면 90%)";
+}
+
+} // namespace
+
+std::string FormatTargetText(double targetPercent)
+{
+    return "최적 배치 대미지의 " + ShortestDecimalText(targetPercent) + "% 이상";
+}
+
+PlanTexts ComposePlanTexts(const RerollPlan& plan, double targetPercent)
+{
+    const std::string target = FormatTargetText(targetPercent);
+    PlanTexts texts;
+    if (plan.bTargetMet) {
+        texts.summary = "지금 옵션이 이미 목표(" + target + ")에 닿았습니다. 다시 돌릴 것이 없습니다.";
+        return texts;
+    }
+    if (!plan.bReachable) {
+        texts.summary = "목표(" + target + ")에는 닿을 수 없습니다. 목표에 필요한 줄이 나올 확률이 0%입니다.";
+        return texts;
+    }
+    texts.summary = "목표(" + target + ")까지 예상 비용 " + CostText(plan.dExpectedCost) + ", 재설정 평균 " +
+                    FixedDecimalText(plan.dExpectedRerolls, 1) + "회";
+    texts.spread = "비용의 중앙값 " + CostText(plan.dMedianCost) + ", 열에 아홉은 " + CostText(plan.dP90Cost) + " 이하";
+
+    std::string tied;
+    std::size_t tiedCount = 0;
+    for (const ItemStart& start : plan.startWith) {
+        if (!start.bTiedForFirst)
+            continue;
+        tied += (tied.empty() ? "" : ", ") + RerollItemName(start.item);
+        ++tiedCount;
+    }
+    if (!plan.bFirstItemTied)
+        texts.firstItem = RerollItemName(plan.firstItem) + "부터 다시 돌리세요";
+    else if (tiedCount == plan.startWith.size())
+        texts.firstItem = "어느 아이템부터 다시 돌려도 같습니다";
+    else
+        texts.firstItem = tied + " 중 어느 것부터 다시 돌려도 같습니다";
+
+    std::string kept;
+    for (std::size_t k = 0; k < plan.keep.size() && k < kKeepShown; ++k)
+        kept += (k == 0 ? "" : ", ") + LinesText(plan.keep[k]);
+    if (plan.keep.size() > kKeepShown)
+        kept += " 외 " + std::to_string(plan.keep.size() - kKeepShown) + "가지";
+    texts.keep = "남길 결과 (" + RerollItemName(plan.firstItem) + ", 좋은 것부터) : " + kept;
+    return texts;
+}
+
+std::string FormatItemOddsText(const ItemOdds& odds)
+{
+    const std::string name = RerollItemName(odds.item) + " : ";
+    if (!odds.expectedRerolls)
+        return name + "나아질 수 없음";
+    std::string text = name + "나아질 확률 " +
+                       TriesText(odds.dBetter, odds.expectedRerolls, odds.rerollsFor50, odds.rerollsFor90);
+    if (odds.expectedRerollsBest) {
+        text += ", 가장 좋은 옵션 " +
+                TriesText(odds.dBest, odds.expectedRerollsBest, odds.rerollsBestFor50, odds.rerollsBestFor90);
+    }
+    return text;
+}
+
+std::string FormatOddsRuleText(const OddsCheck& check)
+{
+    const std::string item = RerollItemName(static_cast<RerollItem>(check.item));
+    const std::string line = item + " " + kLineNames[check.line == 0 ? 0 : 1];
+    switch (check.rule) {
+    case OddsRule::Valid:
+        return {};
+    case OddsRule::NotFinite:
+        return line + "의 확률은 유한한 숫자여야 합니다.";
+    case OddsRule::OutOfRange:
+        return line + "의 확률은 0에서 100 사이여야 합니다.";
+    case OddsRule::SumAbove100:
+        return line + "의 확률을 모두 더하면 100을 넘을 수 없습니다.";
+    case OddsRule::BossOnEmblem:
+        return "엠블렘에는 보공이 나오지 않습니다.";
+    case OddsRule::NoLegalOutcome:
+        return item + "의 확률로는 게임이 보여 주는 결과가 하나도 나올 수 없습니다.";
+    }
+    return {};
+}
+
+std::string FormatPlanRuleText(PlanRule rule)
+{
+    switch (rule) {
+    case PlanRule::Valid:
+        return {};
+    case PlanRule::TargetOutOfRange:
+        return "목표는 50에서 100 사이의 숫자여야 합니다.";
+    case PlanRule::CostNotPositive:
+        return "1회 비용은 0보다 큰 숫자여야 합니다.";
+    }
+    return {};
+}
+
+} // namespace tarvel
