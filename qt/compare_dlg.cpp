@@ -2,8 +2,10 @@
 
 #include "comparison_grid.h"
 #include "dialog_builder.h"
+#include "reroll_plan_dlg.h"
 
 #include <QComboBox>
+#include <QPushButton>
 
 using namespace tarvel;
 
@@ -17,5 +19,14 @@ CCompareDlg::CCompareDlg(const CalculationInputs& inputs, const LineValues& valu
         connect(FindControl<QComboBox>(*this, id), &QComboBox::activated, this,
                 [this, id](int entry) { OnListSelected(id, entry); });
     }
+    connect(FindControl<QPushButton>(*this, IDC_OPEN_REROLL_PLAN), &QPushButton::clicked, this,
+            &CCompareDlg::OnRerollPlan);
     InitDialogControls();
+}
+
+// For the lines the lists show now.
+void CCompareDlg::OnRerollPlan()
+{
+    CRerollPlanDlg dlgPlan(Inputs(), Values(), CurrentLayout(), this);
+    dlgPlan.exec();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The comparison window "잠재능력 비교": the player's nine lines as lists,
-// the results rewritten at every pick, and the button "확인".
+// the results rewritten at every pick, the button that opens the re-roll
+// plan, and the button "확인".
 
 #include "comparison_dialog.h"
 #include "modal_box.h"
@@ -22,5 +23,8 @@ protected:
     tarvel::DialogWindow& Window() override { return m_window; }
 
 private:
+    // The re-roll plan window, opened by its button.
+    void OnRerollPlan();
+
     QtDialogWindow m_window{*this};
 };

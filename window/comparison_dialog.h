@@ -34,6 +34,7 @@ public:
     // The player's lines as the lists show them.
     const PotentialLayout& CurrentLayout() const { return m_aCurrent; }
     const CalculationInputs& Inputs() const { return m_inputs; }
+    const LineValues& Values() const { return m_values; }
 
 protected:
     virtual DialogWindow& Window() = 0;

@@ -88,7 +88,7 @@ PlanTexts ComposePlanTexts(const RerollPlan& plan, double targetPercent)
     }
     texts.summary = "목표(" + target + ")까지 예상 비용 " + CostText(plan.dExpectedCost) + ", 재설정 평균 " +
                     FixedDecimalText(plan.dExpectedRerolls, 1) + "회";
-    texts.spread = "비용의 중앙값 " + CostText(plan.dMedianCost) + ", 열에 아홉은 " + CostText(plan.dP90Cost) + " 이하";
+    texts.spread = "비용의 중앙값 " + CostText(plan.dMedianCost) + ", 90% 확률로 " + CostText(plan.dP90Cost) + " 이하";
 
     std::string tied;
     std::size_t tiedCount = 0;
