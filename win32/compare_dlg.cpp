@@ -1,6 +1,7 @@
 #include "compare_dlg.h"
 
 #include "comparison_grid.h"
+#include "reroll_plan_dlg.h"
 
 using namespace tarvel;
 
@@ -23,6 +24,12 @@ INT_PTR CCompareDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_COMMAND && HIWORD(wParam) == CBN_SELCHANGE && GridIndexOf(LOWORD(wParam))) {
         const auto entry = static_cast<int>(SendMessageW(reinterpret_cast<HWND>(lParam), CB_GETCURSEL, 0, 0));
         OnListSelected(LOWORD(wParam), entry);
+        return TRUE;
+    }
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_OPEN_REROLL_PLAN) {
+        // For the lines the lists show now.
+        CRerollPlanDlg dlgPlan(Inputs(), Values(), CurrentLayout(), m_hWnd);
+        dlgPlan.DoModal();
         return TRUE;
     }
     return ModalDialog::HandleMessage(message, wParam, lParam);

@@ -1,7 +1,7 @@
 #pragma once
 // The comparison window "잠재능력 비교" on Windows, built from template 104:
-// the player's nine lines as lists, the results rewritten at every pick, and
-// the button "확인".
+// the player's nine lines as lists, the results rewritten at every pick, the
+// button that opens the re-roll plan, and the button "확인".
 
 #include "comparison_dialog.h"
 #include "modal_dialog.h"
