@@ -22,7 +22,9 @@ constexpr std::uint32_t G = kNoStyle;                                  // group 
 // row. The row's titles alone would give a row's fields one name, so each
 // field has a label of its own that names row and column: no width, so it
 // shows nothing, and right at the field's left edge, so that it is the
-// nearest. The emblem never rolls a boss line and has no such field.
+// nearest. The emblem never rolls a boss line and has no such field. The
+// target is named by the text before it; a label of its own would make its
+// line one more row of the table on the page.
 constexpr ControlTemplate kControls[] = {
     {K::Label, IDC_STATIC, "", "게임이 공개한 확률표에서 내 아이템과 쓰려는 재설정 수단의 표를 찾아, 줄마다 보공·공퍼·방무가 나올 확률(%)을 옮겨 적으십시오. 비워 둔 칸은 0%입니다.", 7, 7, 346, 24, L},
     {K::Label, IDC_STATIC, "", "보공", 96, 36, 44, 8, L},
@@ -77,7 +79,6 @@ constexpr ControlTemplate kControls[] = {
     {K::Label, IDC_STATIC, "", "엠블렘 후미 방무", 192, 122, 0, 12, V},
     {K::Edit, IDC_PLAN_EMBLEM_TRAILING_IGNORE_DEFENSE, "IDC_PLAN_EMBLEM_TRAILING_IGNORE_DEFENSE", "", 192, 122, 44, 12, E},
     {K::Label, IDC_STATIC, "", "목표 : 최적 배치 대미지의", 7, 140, 86, 12, V},
-    {K::Label, IDC_STATIC, "", "목표 (최적 배치 대미지의 %)", 96, 140, 0, 12, V},
     {K::Edit, IDC_PLAN_TARGET, "IDC_PLAN_TARGET", "99", 96, 140, 44, 12, E},
     {K::Label, IDC_STATIC, "", "% 이상", 144, 140, 60, 12, V},
     {K::Label, IDC_PLAN_ZERO_NOTE, "IDC_PLAN_ZERO_NOTE", "", 7, 156, 346, 16, W},

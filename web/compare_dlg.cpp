@@ -1,13 +1,16 @@
 #include "compare_dlg.h"
 
 #include "page_functions.h"
+#include "reroll_plan_dlg.h"
 
 using namespace tarvel;
 using namespace tarvel::web;
 
 CCompareDlg::CCompareDlg(const CalculationInputs& inputs, const LineValues& values, const PotentialLayout& best,
-                         std::function<void(const PotentialLayout&)> onLinesChanged)
-    : PageDialog(IDD, "compare"), ComparisonDialog(inputs, values, best), m_onLinesChanged(std::move(onLinesChanged))
+                         std::function<void(const PotentialLayout&)> onLinesChanged, PlanFieldTexts& planFields,
+                         std::function<void()> onPlanChanged)
+    : PageDialog(IDD, "compare"), ComparisonDialog(inputs, values, best), m_onLinesChanged(std::move(onLinesChanged)),
+      m_planFields(planFields), m_onPlanChanged(std::move(onPlanChanged))
 {
 }
 
@@ -21,6 +24,8 @@ void CCompareDlg::OnCommand(int id, Notification code)
 {
     if (code == Notification::SelectionChanged)
         OnListSelected(id, tarvel_page_selected_index(Handle(), id));
+    if (code == Notification::Clicked && id == IDC_OPEN_REROLL_PLAN)
+        RunModal(std::make_unique<CRerollPlanDlg>(Inputs(), Values(), CurrentLayout(), m_planFields, m_onPlanChanged));
 }
 
 void CCompareDlg::OnCurrentLinesChanged()

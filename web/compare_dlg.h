@@ -1,11 +1,13 @@
 #pragma once
 // The comparison window, "잠재능력 비교": template 104 as a modal <dialog>
 // over the page. Its lists' changes go to the shared window logic, which
-// writes every result; the page only draws them.
+// writes every result; the page only draws them. Its button "재설정 계획..."
+// opens the re-roll plan for the lines shown.
 
 #include "comparison_dialog.h"
 #include "page_dialog.h"
 #include "page_dialog_window.h"
+#include "reroll_plan_dialog.h"
 
 #include <functional>
 
@@ -14,10 +16,13 @@ public:
     static constexpr int IDD = tarvel::IDD_COMPARE_DIALOG;
 
     // `best` is the main window's shown best layout; `onLinesChanged` hears
-    // of every change of the player's lines.
+    // of every change of the player's lines. The re-roll plan window it
+    // opens keeps its fields' texts in `planFields`, which must outlive it,
+    // and tells `onPlanChanged` of every change.
     CCompareDlg(const tarvel::CalculationInputs& inputs, const tarvel::LineValues& values,
                 const tarvel::PotentialLayout& best,
-                std::function<void(const tarvel::PotentialLayout&)> onLinesChanged);
+                std::function<void(const tarvel::PotentialLayout&)> onLinesChanged,
+                tarvel::PlanFieldTexts& planFields, std::function<void()> onPlanChanged);
 
 protected:
     tarvel::DialogWindow& Window() override { return m_window; }
@@ -34,4 +39,6 @@ protected:
 private:
     tarvel::web::PageDialogWindow m_window{*this};
     std::function<void(const tarvel::PotentialLayout&)> m_onLinesChanged;
+    tarvel::PlanFieldTexts& m_planFields;
+    std::function<void()> m_onPlanChanged;
 };

@@ -1,6 +1,7 @@
 #include "reroll_plan_dialog.h"
 
 #include "comparison_texts.h"
+#include "dialog_template.h"
 #include "reroll_options.h"
 #include "reroll_plan.h"
 #include "reroll_plan_fields.h"
@@ -27,6 +28,17 @@ PlanFieldTexts& ProgramPlanFieldTexts()
 {
     static PlanFieldTexts texts;
     return texts;
+}
+
+std::u16string PlanFieldText(const PlanFieldTexts& kept, int id)
+{
+    if (const auto found = kept.find(id); found != kept.end())
+        return found->second;
+    for (const ControlTemplate& control : FindDialogTemplate(IDD_REROLL_PLAN_DIALOG)->controls) {
+        if (control.id == id)
+            return Utf16Text(control.text);
+    }
+    return {};
 }
 
 RerollPlanDialog::RerollPlanDialog(const CalculationInputs& inputs, const LineValues& values,

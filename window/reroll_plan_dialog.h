@@ -23,6 +23,9 @@ using PlanFieldTexts = std::map<int, std::u16string>;
 // plan window opened again starts with what the last one held.
 PlanFieldTexts& ProgramPlanFieldTexts();
 
+// The text a field starts with: the kept one, or the template's.
+std::u16string PlanFieldText(const PlanFieldTexts& kept, int id);
+
 class RerollPlanDialog {
 public:
     static constexpr int IDD = IDD_REROLL_PLAN_DIALOG;

@@ -221,7 +221,7 @@ void RerollPlanDlgTest::fieldsAreNamedByRowAndColumn()
         QAccessibleInterface* control = QAccessible::queryAccessibleInterface(&Field(field.id));
         QVERIFY(control);
         const QString expected =
-            field.id == IDC_PLAN_TARGET ? QStringLiteral("목표 (최적 배치 대미지의 %)") : ResourceText(field.name);
+            field.id == IDC_PLAN_TARGET ? QStringLiteral("목표 : 최적 배치 대미지의") : ResourceText(field.name);
         QCOMPARE(control->text(QAccessible::Name), expected);
     }
 }

@@ -164,7 +164,7 @@ TEST_F(Win32RerollPlanTest, FieldsAreNamedByRowAndColumn)
         wchar_t className[16] = {};
         GetClassNameW(previous, className, 16);
         EXPECT_EQ(std::wstring(className), L"Static") << field.id;
-        EXPECT_EQ(TextOf(previous), field.id == IDC_PLAN_TARGET ? L"목표 (최적 배치 대미지의 %)" : W(std::string(field.name)));
+        EXPECT_EQ(TextOf(previous), field.id == IDC_PLAN_TARGET ? L"목표 : 최적 배치 대미지의" : W(std::string(field.name)));
     }
 }
 

@@ -249,10 +249,7 @@ TEST(RerollPlanFields, NamedByRowAndColumn)
         ASSERT_NE(control, nullptr) << field.name;
         const ControlTemplate* label = LabelOf(plan, *control);
         ASSERT_NE(label, nullptr) << field.name;
-        if (field.id == IDC_PLAN_TARGET)
-            EXPECT_EQ(label->text, "목표 (최적 배치 대미지의 %)");
-        else
-            EXPECT_EQ(label->text, field.name);
+        EXPECT_EQ(label->text, field.id == IDC_PLAN_TARGET ? "목표 : 최적 배치 대미지의" : field.name);
     }
 }
 
