@@ -10,6 +10,7 @@
 #include "key_presses.h"
 #include "message_box_watcher.h"
 #include "modal_steps.h"
+#include "plan_round_rates.h"
 #include "reroll_plan_dlg.h"
 #include "reroll_plan_fields.h"
 #include "reroll_plan_texts.h"
@@ -38,25 +39,13 @@ constexpr int kPatience = 30000;
 const CalculationInputs kInputs{};
 const LineValues kValues{};
 
-// Made-up round rates, by field.
-const std::vector<std::pair<int, const char*>> kRoundRates{
-    {IDC_PLAN_WEAPON_FIRST_BOSS, "10"},     {IDC_PLAN_WEAPON_FIRST_ATTACK, "20"},
-    {IDC_PLAN_WEAPON_FIRST_IGNORE_DEFENSE, "5"}, {IDC_PLAN_WEAPON_TRAILING_BOSS, "6"},
-    {IDC_PLAN_WEAPON_TRAILING_ATTACK, "15"}, {IDC_PLAN_WEAPON_TRAILING_IGNORE_DEFENSE, "4"},
-    {IDC_PLAN_SECONDARY_FIRST_BOSS, "8"},   {IDC_PLAN_SECONDARY_FIRST_ATTACK, "20"},
-    {IDC_PLAN_SECONDARY_FIRST_IGNORE_DEFENSE, "6"}, {IDC_PLAN_SECONDARY_TRAILING_BOSS, "5"},
-    {IDC_PLAN_SECONDARY_TRAILING_ATTACK, "15"}, {IDC_PLAN_SECONDARY_TRAILING_IGNORE_DEFENSE, "5"},
-    {IDC_PLAN_EMBLEM_FIRST_ATTACK, "20"},   {IDC_PLAN_EMBLEM_FIRST_IGNORE_DEFENSE, "6"},
-    {IDC_PLAN_EMBLEM_TRAILING_ATTACK, "15"}, {IDC_PLAN_EMBLEM_TRAILING_IGNORE_DEFENSE, "5"},
-};
 
-RerollOdds RoundRates()
+// Far enough from the best that every target is some way off.
+PotentialLayout AttackEverywhere()
 {
-    RerollOdds odds;
-    odds.items[0] = {{10, 20, 5}, {6, 15, 4}};
-    odds.items[1] = {{8, 20, 6}, {5, 15, 5}};
-    odds.items[2] = {{0, 20, 6}, {0, 15, 5}};
-    return odds;
+    PotentialLayout layout{};
+    layout.fill(PotentialLineKind::AttackPercent);
+    return layout;
 }
 
 QString Text(const QWidget& dialog, int id) { return FindControl<QLabel>(dialog, id)->text(); }
@@ -98,8 +87,8 @@ CRerollPlanDlg& RerollPlanDlgTest::Open(const PotentialLayout& current)
 
 void RerollPlanDlgTest::TypeRoundRates()
 {
-    for (const auto& [id, text] : kRoundRates)
-        TypeInto(Field(id), QString::fromLatin1(text));
+    for (const TypedChance& chance : kRoundRates)
+        TypeInto(Field(chance.fieldId), QString::fromLatin1(chance.text));
 }
 
 // The button opens the plan for the lines the lists show at that moment;
@@ -130,8 +119,8 @@ void RerollPlanDlgTest::opensFromTheComparisonWithItsLines()
         modal = QApplication::activeModalWidget() == &plan && plan.parentWidget() == &compare;
         summary = Text(plan, IDC_PLAN_SUMMARY);
         // The lines it plans for: typing a chance gives the plan of `shown`.
-        for (const auto& [id, text] : kRoundRates)
-            TypeInto(*FindControl<QLineEdit>(plan, id), QString::fromLatin1(text));
+        for (const TypedChance& chance : kRoundRates)
+            TypeInto(*FindControl<QLineEdit>(plan, chance.fieldId), QString::fromLatin1(chance.text));
         const RerollPlan expected = PlanRerolls(kInputs, kValues, shown, RoundRates(), PlanSettings{});
         if (Text(plan, IDC_PLAN_SUMMARY) == ResourceText(ComposePlanTexts(expected, 99.0).summary))
             planned = shown;
@@ -154,11 +143,7 @@ void RerollPlanDlgTest::opensFromTheComparisonWithItsLines()
 
 void RerollPlanDlgTest::typedChancesGiveThePlan()
 {
-    const PotentialLayout current{PotentialLineKind::AttackPercent, PotentialLineKind::AttackPercent,
-                                  PotentialLineKind::AttackPercent, PotentialLineKind::AttackPercent,
-                                  PotentialLineKind::AttackPercent, PotentialLineKind::AttackPercent,
-                                  PotentialLineKind::AttackPercent, PotentialLineKind::AttackPercent,
-                                  PotentialLineKind::AttackPercent};
+    const PotentialLayout current = AttackEverywhere();
     Open(current);
     QVERIFY(Text(*m_plan, IDC_PLAN_SUMMARY).contains(QStringLiteral("확률을 입력하면")));
     QCOMPARE(Text(*m_plan, IDC_PLAN_FIRST_ITEM), QString());
@@ -193,11 +178,7 @@ void RerollPlanDlgTest::invalidChanceIsSaidInWords()
 
 void RerollPlanDlgTest::answerFollowsTargetAndCost()
 {
-    const PotentialLayout current{PotentialLineKind::AttackPercent, PotentialLineKind::AttackPercent,
-                                  PotentialLineKind::AttackPercent, PotentialLineKind::AttackPercent,
-                                  PotentialLineKind::AttackPercent, PotentialLineKind::AttackPercent,
-                                  PotentialLineKind::AttackPercent, PotentialLineKind::AttackPercent,
-                                  PotentialLineKind::AttackPercent};
+    const PotentialLayout current = AttackEverywhere();
     Open(current);
     TypeRoundRates();
     const QString at99 = Text(*m_plan, IDC_PLAN_SUMMARY);

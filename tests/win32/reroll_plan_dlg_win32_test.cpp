@@ -6,6 +6,7 @@
 #include "dialog_driver.h"
 #include "layout_notation.h"
 #include "modal_watcher.h"
+#include "plan_round_rates.h"
 #include "reroll_plan_dlg.h"
 #include "reroll_plan_fields.h"
 #include "reroll_plan_texts.h"
@@ -29,26 +30,6 @@ const CalculationInputs kInputs{};
 const CalculationInputs kZero{0, 0, 66.67, 300, JobKind::Zero};
 const LineValues kValues{};
 
-// Made-up round rates, by field.
-const std::vector<std::pair<int, std::wstring>> kRoundRates{
-    {IDC_PLAN_WEAPON_FIRST_BOSS, L"10"},     {IDC_PLAN_WEAPON_FIRST_ATTACK, L"20"},
-    {IDC_PLAN_WEAPON_FIRST_IGNORE_DEFENSE, L"5"}, {IDC_PLAN_WEAPON_TRAILING_BOSS, L"6"},
-    {IDC_PLAN_WEAPON_TRAILING_ATTACK, L"15"}, {IDC_PLAN_WEAPON_TRAILING_IGNORE_DEFENSE, L"4"},
-    {IDC_PLAN_SECONDARY_FIRST_BOSS, L"8"},   {IDC_PLAN_SECONDARY_FIRST_ATTACK, L"20"},
-    {IDC_PLAN_SECONDARY_FIRST_IGNORE_DEFENSE, L"6"}, {IDC_PLAN_SECONDARY_TRAILING_BOSS, L"5"},
-    {IDC_PLAN_SECONDARY_TRAILING_ATTACK, L"15"}, {IDC_PLAN_SECONDARY_TRAILING_IGNORE_DEFENSE, L"5"},
-    {IDC_PLAN_EMBLEM_FIRST_ATTACK, L"20"},   {IDC_PLAN_EMBLEM_FIRST_IGNORE_DEFENSE, L"6"},
-    {IDC_PLAN_EMBLEM_TRAILING_ATTACK, L"15"}, {IDC_PLAN_EMBLEM_TRAILING_IGNORE_DEFENSE, L"5"},
-};
-
-RerollOdds RoundRates()
-{
-    RerollOdds odds;
-    odds.items[0] = {{10, 20, 5}, {6, 15, 4}};
-    odds.items[1] = {{8, 20, 6}, {5, 15, 5}};
-    odds.items[2] = {{0, 20, 6}, {0, 15, 5}};
-    return odds;
-}
 
 PotentialLayout Layout(std::string_view text) { return *ParseLayout(text); }
 
@@ -86,8 +67,8 @@ protected:
 
     void TypeRoundRates()
     {
-        for (const auto& [id, text] : kRoundRates)
-            Type(id, text);
+        for (const TypedChance& chance : kRoundRates)
+            Type(chance.fieldId, std::wstring(chance.text, chance.text + std::char_traits<char>::length(chance.text)));
     }
 
     std::unique_ptr<DialogDriver> driver;

@@ -6,6 +6,7 @@
 #include "dialog_template.h"
 #include "layout_notation.h"
 #include "layout_search.h"
+#include "plan_round_rates.h"
 #include "reroll_plan_dialog.h"
 #include "reroll_plan_fields.h"
 #include "reroll_plan_texts.h"
@@ -78,30 +79,11 @@ constexpr int kResultIds[] = {IDC_PLAN_SUMMARY, IDC_PLAN_SPREAD, IDC_PLAN_FIRST_
 
 PotentialLayout Layout(std::string_view text) { return *ParseLayout(text); }
 
-// Made-up round rates, typed into every chance field.
+// The round rates, typed into every chance field.
 void TypeRoundRates(TestDialog& dialog)
 {
-    const std::map<int, const char*> rates{
-        {IDC_PLAN_WEAPON_FIRST_BOSS, "10"},     {IDC_PLAN_WEAPON_FIRST_ATTACK, "20"},
-        {IDC_PLAN_WEAPON_FIRST_IGNORE_DEFENSE, "5"}, {IDC_PLAN_WEAPON_TRAILING_BOSS, "6"},
-        {IDC_PLAN_WEAPON_TRAILING_ATTACK, "15"}, {IDC_PLAN_WEAPON_TRAILING_IGNORE_DEFENSE, "4"},
-        {IDC_PLAN_SECONDARY_FIRST_BOSS, "8"},   {IDC_PLAN_SECONDARY_FIRST_ATTACK, "20"},
-        {IDC_PLAN_SECONDARY_FIRST_IGNORE_DEFENSE, "6"}, {IDC_PLAN_SECONDARY_TRAILING_BOSS, "5"},
-        {IDC_PLAN_SECONDARY_TRAILING_ATTACK, "15"}, {IDC_PLAN_SECONDARY_TRAILING_IGNORE_DEFENSE, "5"},
-        {IDC_PLAN_EMBLEM_FIRST_ATTACK, "20"},   {IDC_PLAN_EMBLEM_FIRST_IGNORE_DEFENSE, "6"},
-        {IDC_PLAN_EMBLEM_TRAILING_ATTACK, "15"}, {IDC_PLAN_EMBLEM_TRAILING_IGNORE_DEFENSE, "5"},
-    };
-    for (const auto& [id, text] : rates)
-        dialog.Type(id, text);
-}
-
-RerollOdds RoundRates()
-{
-    RerollOdds odds;
-    odds.items[0] = {{10, 20, 5}, {6, 15, 4}};
-    odds.items[1] = {{8, 20, 6}, {5, 15, 5}};
-    odds.items[2] = {{0, 20, 6}, {0, 15, 5}};
-    return odds;
+    for (const TypedChance& chance : kRoundRates)
+        dialog.Type(chance.fieldId, chance.text);
 }
 
 bool HasDigit(const std::u16string& text) { return text.find_first_of(u"0123456789") != std::u16string::npos; }
