@@ -4,6 +4,7 @@
 #include "reroll_plan_texts.h"
 #include "resource_ids.h"
 
+#include <array>
 #include <optional>
 
 namespace tarvel {

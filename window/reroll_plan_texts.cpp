@@ -4,6 +4,9 @@
 #include "decimal_text.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 namespace tarvel {
 
@@ -52,19 +55,20 @@ std::string ChanceText(double chance)
     return text + "%";
 }
 
-std::string CountText(const std::optional<std::uint64_t>& count)
+// "6회면 50%"; a chance so small that no count gets there in doubles says so.
+std::string ReachText(const std::optional<std::uint64_t>& count, const char* level)
 {
     if (!count)
-        return "셀 수 없이 많은";
-    return std::to_string(*count);
+        return std::string(level) + "까지는 셀 수 없이 많이";
+    return std::to_string(*count) + "회면 " + level;
 }
 
 // "12.345% (평균 8.1회, 6회면 50%, 19회면 90%)"
 std::string TriesText(double chance, const std::optional<double>& expected,
                       const std::optional<std::uint64_t>& for50, const std::optional<std::uint64_t>& for90)
 {
-    return ChanceText(chance) + " (평균 " + FixedDecimalText(*expected, 1) + "회, " + CountText(for50) + "회면 50%, " +
-           CountText(for90) + "회면 90%)";
+    return ChanceText(chance) + " (평균 " + FixedDecimalText(*expected, 1) + "회, " + ReachText(for50, "50%") + ", " +
+           ReachText(for90, "90%") + ")";
 }
 
 } // namespace

@@ -328,6 +328,9 @@ TEST(RerollPlanTexts, ItemOddsFigures)
     EXPECT_EQ(FormatItemOddsText(odds),
               "보조 무기 : 나아질 확률 12.500% (평균 8.0회, 6회면 50%, 18회면 90%), 가장 좋은 옵션 0.001% 미만 "
               "(평균 250000.0회, 173287회면 50%, 575645회면 90%)");
+    // A chance too small for any count to reach the level in doubles.
+    odds.rerollsBestFor90.reset();
+    EXPECT_NE(FormatItemOddsText(odds).find("90%까지는 셀 수 없이 많이)"), std::string::npos);
 }
 
 TEST(RerollPlanTexts, OrderThatDoesNotMatter)
