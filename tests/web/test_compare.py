@@ -15,6 +15,7 @@ from test_page import (CALCULATE, JOB_ZERO, apply, control, focused_id, labels, 
                        wait_until_gone)
 
 OK = 1
+OPEN_PLAN = 1171
 LIST_IDS = list(range(1101, 1110))
 WEAPON, SECONDARY, EMBLEM = LIST_IDS[0:3], LIST_IDS[3:6], LIST_IDS[6:9]
 ROWS = ["무기", "보조 무기", "엠블렘"]
@@ -204,15 +205,15 @@ def test_zero_secondary_follows_the_weapon(page, oracle):
 
 # --- keys, names, closing ------------------------------------------------------
 
-def test_tab_reaches_every_list_then_the_button(page):
+def test_tab_reaches_every_list_then_the_buttons(page):
     open_compare(page)
     order = [focused_id(page)]
-    for _ in range(9):
+    for _ in range(10):
         ActionChains(page.driver).send_keys(Keys.TAB).perform()
         order.append(focused_id(page))
-    assert order == LIST_IDS + [OK]
+    assert order == LIST_IDS + [OPEN_PLAN, OK]
     backwards = []
-    for _ in range(9):
+    for _ in range(10):
         ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
         backwards.append(focused_id(page))
     assert backwards == order[-2::-1]
