@@ -1,5 +1,7 @@
 #include "argument_split.h"
 
+#include "argument_text.h"
+
 #include <algorithm>
 
 namespace tarvel::cli {
@@ -10,7 +12,7 @@ constexpr std::string_view kEndOfOptions = "--";
 
 ArgumentFault Unknown(std::size_t index, std::string_view argument)
 {
-    return {index, "알 수 없는 인수입니다: \"" + std::string(argument) + "\". 사용법은 --help로 볼 수 있습니다."};
+    return {index, "알 수 없는 인수입니다: \"" + ShownArgument(argument) + "\". 사용법은 --help로 볼 수 있습니다."};
 }
 
 // The option an argument names and the value attached to it: "--attack=5"

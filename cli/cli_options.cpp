@@ -1,9 +1,13 @@
 #include "cli_options.h"
 
 #include "argument_split.h"
+#include "cost_option.h"
 #include "help_text.h"
+#include "odds_file.h"
+#include "odds_option.h"
 #include "option_checks.h"
 #include "option_table.h"
+#include "stats_include_current.h"
 
 #include <string_view>
 
@@ -41,6 +45,19 @@ void StoreValue(CliOptions& options, const ValueOption& option, std::string_view
         options.sweepDefense = CliOptions::DefenseRange{range.nFrom, range.nTo, range.nStep};
         return;
     }
+    case ValueKind::Odds:
+    case ValueKind::OddsFile:
+        if (options.odds)
+            throw ArgumentError("--odds와 --odds-file은 함께 쓸 수 없습니다.");
+        options.odds = option.kind == ValueKind::Odds ? CheckOddsText(option.name, text, options.inputs.nJob)
+                                                      : CheckOddsFile(option.name, text, options.inputs.nJob);
+        return;
+    case ValueKind::TargetPercent:
+        options.targetPercent = CheckDecimal(option.name, text, option.nMin, option.nMax);
+        return;
+    case ValueKind::Costs:
+        options.costs = CheckCostText(option.name, text, options.inputs.nJob);
+        return;
     }
 }
 
@@ -88,6 +105,18 @@ const FlagOption* ApplyFlags(CliOptions& options, const std::vector<OptionUse>& 
     return leave;
 }
 
+// What the options that need others lack, or nullptr.
+const char* MissingCompanion(const CliOptions& options)
+{
+    if (options.bPlan && (!options.currentLayout || !options.odds))
+        return "--plan에는 --current와 --odds(또는 --odds-file)가 필요합니다.";
+    if (options.odds && !options.currentLayout)
+        return "--odds와 --odds-file은 --current와 함께 써야 합니다.";
+    if ((options.targetPercent || options.costs) && !options.bPlan)
+        return "--target과 --cost는 --plan과 함께 써야 합니다.";
+    return nullptr;
+}
+
 CliExit UsageError(std::string_view message)
 {
     return {kUsageErrorStatus, {}, "tarvel-cli: " + std::string(message) + "\n"};
@@ -99,9 +128,19 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
     const SplitCommandLine split = SplitArguments(arguments);
     CliOptions options;
-    if (const std::optional<ArgumentFault> fault = StoreValues(options, split.uses, split.fault))
+    std::optional<ArgumentFault> fault = StoreValues(options, split.uses, split.fault);
+    const FlagOption* leave = ApplyFlags(options, split.uses);
+    if (std::optional<ArgumentFault> missing = CheckCurrentGiven(options, split.uses))
+        KeepEarliest(fault, std::move(*missing));
+    // The stats without the lines depend on several arguments: they are
+    // judged only once each of those has been accepted.
+    if (!fault)
+        fault = TakeOutCurrentLines(options, split.uses);
+    if (fault)
         return UsageError(fault->message);
-    if (const FlagOption* leave = ApplyFlags(options, split.uses))
+    if (const char* missing = MissingCompanion(options))
+        return UsageError(missing);
+    if (leave != nullptr)
         return CliExit{0, leave->action == FlagAction::PrintHelp ? HelpText() : VersionText(), {}};
     return options;
 }

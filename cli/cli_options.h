@@ -6,6 +6,11 @@
 #include "layout_pattern.h"
 #include "layout_search.h"
 #include "potential_layout.h"
+#include "reroll_odds.h"
+#include "reroll_options.h"
+#include "reroll_plan.h"
+
+#include <array>
 
 #include <optional>
 #include <string>
@@ -20,6 +25,10 @@ struct CliOptions {
     LineValues values;
     bool bJson = false;
     bool bTies = false;
+    // --boss-damage, --attack and --ignore-defense were typed as the game
+    // shows them, the lines of --current included; once read, `inputs`
+    // holds them without those lines (--stats-include-current).
+    bool bStatsIncludeCurrent = false;
     std::optional<PotentialLayout> evaluatedLayout;
     // The search only among layouts that match (--keep).
     std::optional<LayoutPattern> keptPattern;
@@ -32,6 +41,13 @@ struct CliOptions {
         std::int32_t nStep = 1;
     };
     std::optional<DefenseRange> sweepDefense;
+    // The chances of a re-roll (--odds or --odds-file): each item's odds of
+    // beating the current lines, and the plan's input.
+    std::optional<RerollOdds> odds;
+    bool bPlan = false;
+    // The plan's target and each item's re-roll cost, when given.
+    std::optional<double> targetPercent;
+    std::optional<RerollCosts> costs;
 };
 
 // Exit status of a command line that cannot be used.

@@ -6,7 +6,9 @@
 #include "defense_sweep.h"
 #include "layout_search.h"
 #include "reroll_options.h"
+#include "reroll_plan.h"
 #include "potential_layout.h"
+#include "stats_without_lines.h"
 
 #include <optional>
 #include <vector>
@@ -21,6 +23,9 @@ struct EvaluatedLayout {
 };
 
 struct CliReport {
+    // The typed stats without the player's lines (--stats-include-current),
+    // which everything below was calculated from.
+    std::optional<StatTotals> base;
     CalculationResult result;
     double dBaselineScore = 0.0;
     double dBestScore = 0.0;
@@ -31,6 +36,11 @@ struct CliReport {
     // The player's lines against the best layout found (--current).
     std::optional<CurrentLinesComparison> current;
     std::optional<DefenseSweep> sweep;
+    // With the odds: one per current->rerolls, in that order.
+    std::vector<ItemOdds> itemOdds;
+    // With --plan: the plan from the current lines, and what it was made with.
+    std::optional<RerollPlan> plan;
+    PlanSettings planSettings;
 };
 
 CliReport BuildReport(const CliOptions& options);

@@ -3,6 +3,7 @@
 #include "number_text.h"
 #include "option_checks.h"
 #include "option_table.h"
+#include "reroll_plan.h"
 
 #include <CLI/CLI.hpp>
 
@@ -21,6 +22,7 @@ constexpr const char* kProgramDescription =
 
 constexpr const char* kFooter =
     "예: tarvel-cli --boss-damage 200 --attack 50 --ignore-defense 85 --job zero\n"
+    "재설정 계획의 예: tarvel-cli --current 121/131/232 --odds 10,20,5:6,15,4/8,20,6:5,15,5/20,6:15,5 --plan\n"
     "값은 --attack 50이나 --attack=50처럼 줍니다. 값을 받는 옵션 바로 뒤의 인수는 \"--\"로 시작하지 않으면 "
     "그 값입니다(예: --ignore-defense -inf). 값을 받지 않는 옵션에는 값을 붙일 수 없습니다(예: --json=1, -hx).\n"
     "잘못된 인수가 있으면 명령줄에서 가장 앞에 있는 잘못 하나를 알리고 종료 상태 2로 끝납니다. "
@@ -42,10 +44,19 @@ std::string AllowedAndDefault(const ValueOption& option, CliOptions defaults)
         return " (" + WriteWholeNumbers(option.offered) + " 중 하나, 기본값 " + WriteWholeNumber(option.field(defaults)) + ")";
     case ValueKind::Job:
         return " (기본값 " + std::string(JobArgumentName(defaults.inputs.nJob)) + ")";
+    case ValueKind::TargetPercent:
+        return " (" + WriteWholeNumber(option.nMin) + "~" + WriteWholeNumber(option.nMax) + ", 기본값 " +
+               WriteShortest(PlanSettings{}.dTargetPercent) + ")";
+    case ValueKind::Costs: {
+        const std::string cost = WriteShortest(PlanSettings{}.aCosts[0]);
+        return " (기본값 " + cost + "," + cost + "," + cost + ", 제로는 " + cost + "," + cost + ")";
+    }
     case ValueKind::Layout:
     case ValueKind::Pattern:
     case ValueKind::CurrentLayout:
     case ValueKind::DefenseRange:
+    case ValueKind::Odds:
+    case ValueKind::OddsFile:
         return {};
     }
     return {};

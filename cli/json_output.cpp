@@ -3,6 +3,8 @@
 #include "comparison_text.h"
 #include "layout_notation.h"
 #include "number_text.h"
+#include "plan_json.h"
+#include "reroll_item_key.h"
 
 #include <nlohmann/json.hpp>
 
@@ -76,21 +78,6 @@ void Write(std::string& out, const Json& value, int depth)
     }
 }
 
-const char* RerollItemKey(RerollItem item)
-{
-    switch (item) {
-    case RerollItem::Weapon:
-        return "weapon";
-    case RerollItem::Secondary:
-        return "secondary";
-    case RerollItem::Emblem:
-        return "emblem";
-    case RerollItem::WeaponAndSecondary:
-        return "weapon+secondary";
-    }
-    return "";
-}
-
 Json ComparisonJson(const CurrentLinesComparison& c)
 {
     Json rerolls = Json::array();
@@ -155,6 +142,13 @@ std::string FormatJsonReport(const CliReport& report)
         {"baseline_score", report.dBaselineScore},
         {"best_score", report.dBestScore},
     };
+    if (report.base) {
+        document["base"] = {
+            {"boss_damage", report.base->nBossDamage},
+            {"attack_percent", report.base->nAttackPercent},
+            {"ignore_defense", report.base->dIgnoreDefense},
+        };
+    }
     if (!report.ties.empty()) {
         Json ties = Json::array();
         for (const PotentialLayout& layout : report.ties)
@@ -172,8 +166,10 @@ std::string FormatJsonReport(const CliReport& report)
             {"score", evaluated.evaluation.dScore},
         };
     }
-    if (report.current)
+    if (report.current) {
         document["current"] = ComparisonJson(*report.current);
+        AddOddsAndPlan(document["current"], report);
+    }
     if (report.sweep)
         document["sweep"] = SweepJson(*report.sweep);
     std::string out;

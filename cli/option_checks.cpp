@@ -1,5 +1,6 @@
 #include "option_checks.h"
 
+#include "argument_text.h"
 #include "comparison_text.h"
 #include "field_text.h"
 #include "layout_notation.h"
@@ -37,13 +38,18 @@ constexpr std::pair<std::string_view, JobKind> kJobNames[] = {
 {
     std::string message(option);
     message += " 값 \"";
-    message += text;
+    message += ShownArgument(text);
     message += "\": ";
     message += reason;
     throw ArgumentError(message);
 }
 
 } // namespace
+
+void RejectOptionValue(std::string_view option, std::string_view text, std::string_view reason)
+{
+    Reject(option, text, reason);
+}
 
 std::int32_t CheckWholeNumber(std::string_view option, std::string_view text, std::int32_t nMin,
                               std::int32_t nMax)
@@ -109,11 +115,11 @@ void RejectBrokenRule(std::string_view option, std::string_view text, LayoutRule
 }
 
 // The same for the player's own lines and patterns, which name Zero's rule
-// as the windows do.
+// as the windows do; the windows' label has no full stop, a message does.
 void RejectPlayersBrokenRule(std::string_view option, std::string_view text, LayoutRule rule)
 {
     if (rule == LayoutRule::ZeroSecondaryDiffers)
-        Reject(option, text, FormatBrokenRuleText(rule, ItemKind::Secondary));
+        Reject(option, text, FormatBrokenRuleText(rule, ItemKind::Secondary) + ".");
     RejectBrokenRule(option, text, rule);
 }
 

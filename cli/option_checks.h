@@ -1,6 +1,7 @@
 #pragma once
 // Reading one option value strictly. A value that is not accepted throws
-// ArgumentError with one Korean sentence that names the option and the value.
+// ArgumentError with one Korean sentence that names the option and the value
+// as ShownArgument shows it.
 
 #include "layout_pattern.h"
 #include "potential_layout.h"
@@ -17,6 +18,9 @@ class ArgumentError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Refuses the value: "OPTION 값 \"TEXT\": REASON".
+[[noreturn]] void RejectOptionValue(std::string_view option, std::string_view text, std::string_view reason);
 
 // Whole number in [nMin, nMax].
 std::int32_t CheckWholeNumber(std::string_view option, std::string_view text, std::int32_t nMin,

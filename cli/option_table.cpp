@@ -42,6 +42,26 @@ constexpr ValueOption kValueOptions[] = {
      "몬스터 방어율 FROM부터 TO까지 STEP씩(기본 1) 최적 배치를 찾아, 같은 배치가 이어지는 구간마다 한 줄씩 "
      "보여 줍니다 (0 ≤ FROM ≤ TO ≤ 1000, 1 ≤ STEP ≤ 1000, 예: 0:1000:10)",
      ValueKind::DefenseRange},
+    {"--odds", "SPEC",
+     "재설정 한 번에 각 줄이 보공, 공퍼, 방무로 나올 확률 %입니다. 무기/보조 무기/엠블렘 순서로, 아이템마다 선두 "
+     "줄과 후미 줄(후미 두 줄은 같은 확률)의 확률을 \":\"로 나누고, 한 줄은 보공,공퍼,방무 순서로 씁니다. "
+     "엠블렘은 공퍼,방무이고 남는 확률은 기타입니다. 제로도 세 아이템을 모두 쓰지만 보조 무기의 확률은 계산에 "
+     "쓰지 않습니다. --current와 함께 "
+     "아이템마다 지금보다 나아질 확률과 그때까지의 재설정 횟수를 보여 줍니다 "
+     "(예: 10,20,5:6,15,4/8,20,6:5,15,5/20,6:15,5)",
+     ValueKind::Odds},
+    {"--odds-file", "FILE",
+     "--odds의 확률을 JSON 파일(1 MB까지)에서 읽습니다. 키가 모두 있어야 하고 엠블렘에는 boss가 없습니다: "
+     "{\"weapon\": {\"first\": {\"boss\": 10, \"attack\": 20, \"ignore_defense\": 5}, \"trailing\": {\"boss\": 6, "
+     "\"attack\": 15, \"ignore_defense\": 4}}, \"secondary\": {...}, \"emblem\": {\"first\": {\"attack\": 20, "
+     "\"ignore_defense\": 6}, \"trailing\": {...}}}",
+     ValueKind::OddsFile},
+    {"--target", "T", "재설정 계획의 목표: 최적 배치 대미지의 T% 이상, 소수점은 \".\"", ValueKind::TargetPercent, 50,
+     100},
+    {"--cost", "W,S,E",
+     "재설정 계획에서 아이템마다 재설정 한 번의 비용(0보다 큰 숫자)입니다. 무기,보조 무기,엠블렘 순서이고 제로는 "
+     "무기+보조 무기,엠블렘 두 개입니다. 비용이 모두 1이면 예상 비용은 재설정 횟수입니다",
+     ValueKind::Costs},
 };
 
 constexpr FlagOption kFlagOptions[] = {
@@ -53,6 +73,15 @@ constexpr FlagOption kFlagOptions[] = {
      FlagAction::Set, &CliOptions::bJson},
     {"--ties", nullptr, "최고 점수에 정확히 도달한 배치를 모두 방문 순서대로 함께 출력합니다", FlagAction::Set,
      &CliOptions::bTies},
+    {"--stats-include-current", nullptr,
+     "--boss-damage, --attack, --ignore-defense를 게임에 보이는 대로, 곧 --current의 잠재능력까지 더한 값으로 "
+     "읽고, 그 잠재능력을 뺀 능력치로 계산합니다. --current가 필요합니다",
+     FlagAction::Set, &CliOptions::bStatsIncludeCurrent},
+    {"--plan", nullptr,
+     "--current의 배치에서 목표(--target)에 이르는 예상 비용이 가장 낮은 재설정 계획을 보여 줍니다: 먼저 돌릴 "
+     "아이템, 남길 결과(131처럼 줄마다 0 기타, 1 보공, 2 공퍼, 3 방무), 예상 비용과 모의 실험으로 구한 중앙값, "
+     "90% 비용. --current와 --odds(또는 --odds-file)가 필요합니다",
+     FlagAction::Set, &CliOptions::bPlan},
 };
 
 } // namespace

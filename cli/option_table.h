@@ -10,13 +10,27 @@
 
 namespace tarvel::cli {
 
-// Layout, Pattern and CurrentLayout are checked against the job, after the
-// other kinds.
-enum class ValueKind { WholeNumber, Decimal, Choice, Job, Layout, Pattern, CurrentLayout, DefenseRange };
+// Layout, Pattern, CurrentLayout, the odds and the costs are checked against
+// the job, after the other kinds.
+enum class ValueKind {
+    WholeNumber,
+    Decimal,
+    Choice,
+    Job,
+    Layout,
+    Pattern,
+    CurrentLayout,
+    DefenseRange,
+    Odds,
+    OddsFile,
+    TargetPercent,
+    Costs,
+};
 
 constexpr bool DependsOnJob(ValueKind kind)
 {
-    return kind == ValueKind::Layout || kind == ValueKind::Pattern || kind == ValueKind::CurrentLayout;
+    return kind == ValueKind::Layout || kind == ValueKind::Pattern || kind == ValueKind::CurrentLayout ||
+           kind == ValueKind::Odds || kind == ValueKind::OddsFile || kind == ValueKind::Costs;
 }
 
 // An option that takes a value. WholeNumber and Choice rows store through

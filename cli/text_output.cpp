@@ -3,6 +3,7 @@
 #include "comparison_text.h"
 #include "layout_notation.h"
 #include "number_text.h"
+#include "plan_output.h"
 #include "printf_format.h"
 #include "result_text.h"
 
@@ -131,7 +132,16 @@ void AppendComparison(std::string& out, const CurrentLinesComparison& c)
 
 std::string FormatTextReport(const CliReport& report, const LineValues& values)
 {
-    std::string out = "최적 배치 " + FormatLayout(report.result.aBestLayout) + "\n";
+    std::string out;
+    if (report.base) {
+        // What the rest was calculated from, first.
+        out += "잠재능력을 뺀 능력치\n";
+        AppendIndented(out, FormatPrintf(kEvaluatedBossFormat, {report.base->nBossDamage}));
+        AppendIndented(out, FormatPrintf(kEvaluatedAttackFormat, {report.base->nAttackPercent}));
+        AppendIndented(out, FormatPrintf(kEvaluatedIgnoreDefenseFormat, {report.base->dIgnoreDefense}));
+        out += '\n';
+    }
+    out += "최적 배치 " + FormatLayout(report.result.aBestLayout) + "\n";
     ResultTexts texts = FormatResultTexts(report.result);
     texts[kGainTextIndex] = ReadableGainText(texts[kGainTextIndex], report.result.dDamageGain);
     for (const std::string& text : texts)
@@ -154,6 +164,7 @@ std::string FormatTextReport(const CliReport& report, const LineValues& values)
 
     if (report.current)
         AppendComparison(out, *report.current);
+    AppendPlanSection(out, report);
 
     if (report.sweep) {
         out += "\n방어율별 최적 배치\n";

@@ -13,11 +13,6 @@ if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(i.86|x86|x86_64|AMD64|amd64)$" AND NOT EMSC
     target_compile_options(tarvel_flags INTERFACE -msse2 -mfpmath=sse)
 endif()
 
-# The search's tables are built at compile time. Clang gives up on a constant
-# after a million evaluation steps (GCC after 33 million); the largest table
-# takes between three and four million.
-target_compile_options(tarvel_flags INTERFACE $<$<CXX_COMPILER_ID:Clang>:-fconstexpr-steps=8000000>)
-
 if(TARVEL_SANITIZE)
     target_compile_options(tarvel_flags INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -28,6 +28,36 @@ constexpr RuleText kRuleTexts[] = {
     {LayoutRule::ZeroSecondaryDiffers, "제로는 ", "가 무기와 같아야 합니다"},
 };
 
+// Gains above a million percent come from a score without the nine lines
+// that is barely above 0, down to a few units in the last place; their many
+// digits say more about the rounding than about the lines. They are written
+// in the units a player counts large numbers in, largest first; each is a
+// power of ten that a double holds exactly.
+constexpr double kShortGainAbove = 1000000.0;
+struct LargeUnit {
+    double size;
+    const char* name;
+};
+constexpr LargeUnit kLargeUnits[] = {
+    {1e20, "해"}, {1e16, "경"}, {1e12, "조"}, {1e8, "억"}, {1e4, "만"},
+};
+// A unit is taken from where its one decimal reads at least "1.0", so the
+// unit below never reads "10000.0".
+constexpr double kLeastInUnit = 0.99995;
+
+bool IsPlainGain(double gain) { return std::isfinite(gain) && !(gain > kShortGainAbove); }
+
+// In the largest unit that reads at least "1.0": "6349.5만%", "93.6경%".
+std::string ShortGainPercent(double gain)
+{
+    for (const LargeUnit& unit : kLargeUnits) {
+        const double inUnit = gain / unit.size;
+        if (inUnit >= kLeastInUnit)
+            return FormatPrintf(std::string("%.1lf") + unit.name + "%%", {inUnit});
+    }
+    return FormatPrintf("%.3lf%%", {gain});
+}
+
 } // namespace
 
 std::string RerollItemName(RerollItem item)
@@ -61,14 +91,14 @@ std::string FormatGainPercent(double gain)
         return "정의되지 않음";
     if (std::isinf(gain))
         return gain > 0.0 ? "무한대" : "-무한대";
+    if (gain > kShortGainAbove)
+        return ShortGainPercent(gain);
     return FormatPrintf("%.3lf%%", {gain});
 }
 
 std::string FormatBestOverCurrentText(double gain)
 {
-    if (!std::isfinite(gain))
-        return "최적 배치가 지금보다 대미지가 " + FormatGainPercent(gain) + " 높습니다";
-    return FormatPrintf("최적 배치가 지금보다 대미지가 %.3lf%% 높습니다", {gain});
+    return "최적 배치가 지금보다 대미지가 " + FormatGainPercent(gain) + " 높습니다";
 }
 
 std::string FormatLineEntryText(PotentialLineKind kind, int position, const LineValues& values)
@@ -101,18 +131,21 @@ std::string FormatBrokenRuleText(LayoutRule rule, ItemKind item)
 
 std::string FormatCurrentGainText(double gain)
 {
-    return FormatPrintf("지금 옵션의 대미지 상승률 : %.3lf%%", {gain});
+    return "지금 옵션의 대미지 상승률 : " + FormatGainPercent(gain);
 }
 
 std::string FormatBestGainText(double gain)
 {
-    return FormatPrintf("최적 배치의 대미지 상승률 : %.3lf%%", {gain});
+    return "최적 배치의 대미지 상승률 : " + FormatGainPercent(gain);
 }
 
 std::string FormatRerollOptionText(std::span<const PotentialLineKind, kLinesPerItem> lines, const LineValues& values,
                                    double gainOverCurrent)
 {
-    return FormatItemLinesText(lines, values) + FormatPrintf(" (지금보다 +%.3lf%%)", {gainOverCurrent});
+    // An option is never below the current lines, which are among them; an
+    // undefined gain (both scores 0) has no sign.
+    const char* sign = std::isnan(gainOverCurrent) ? "" : "+";
+    return FormatItemLinesText(lines, values) + " (지금보다 " + sign + FormatGainPercent(gainOverCurrent) + ")";
 }
 
 std::string FormatOptionCountText(int count)
@@ -125,7 +158,7 @@ std::string FormatIntervalRow(const DefenseSweep& sweep, const DefenseInterval& 
     const double first = sweep.points[interval.firstPoint].result.dDamageGain;
     const double last = sweep.points[interval.lastPoint].result.dDamageGain;
     std::string row = FormatPrintf("방어율 %d~%d%%  ", {interval.nFrom, interval.nTo}) + FormatLayout(interval.layout);
-    if (std::isfinite(first) && std::isfinite(last))
+    if (IsPlainGain(first) && IsPlainGain(last))
         return row + FormatPrintf("  상승률 %.3lf~%.3lf%%", {first, last});
     return row + "  상승률 " + FormatGainPercent(first) + "~" + FormatGainPercent(last);
 }

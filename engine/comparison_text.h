@@ -22,8 +22,10 @@ std::string RerolledLines(const PotentialLayout& layout, RerollItem item);
 // Where the current lines stand among an item's options: "25가지 중 3번째".
 std::string FormatRankText(int rank, std::size_t optionCount);
 
-// A gain as "12.345%"; one that is no number (a score of 0 below it) as
-// "무한대", or "정의되지 않음" when both scores are 0.
+// A gain as "12.345%"; above a million percent in the units of ten thousand
+// with one decimal, "6349.5만%", "93.6경%"; one that is no number (a score of
+// 0 below it) as "무한대", or "정의되지 않음" when both scores are 0. Every gain
+// the windows show beside the main window's own labels is written so.
 std::string FormatGainPercent(double gain);
 
 // "최적 배치가 지금보다 대미지가 12.345% 높습니다"
@@ -42,19 +44,21 @@ std::string FormatItemLinesText(std::span<const PotentialLineKind, kLinesPerItem
 std::string FormatBrokenRuleText(LayoutRule rule, ItemKind item);
 
 // "지금 옵션의 대미지 상승률 : 12.345%": the player's lines over the stats alone.
+// The gains in these texts are FormatGainPercent's.
 std::string FormatCurrentGainText(double gain);
 // "최적 배치의 대미지 상승률 : 12.345%"
 std::string FormatBestGainText(double gain);
 // An option's lines and its gain over the player's lines:
-// "보공 40%, 보공 30%, 공퍼 9% (지금보다 +1.234%)".
+// "보공 40%, 보공 30%, 공퍼 9% (지금보다 +1.234%)", "(지금보다 +무한대)".
 std::string FormatRerollOptionText(std::span<const PotentialLineKind, kLinesPerItem> lines, const LineValues& values,
                                    double gainOverCurrent);
 // A number of options, for how many beat the player's lines: "2가지".
 std::string FormatOptionCountText(int count);
 
 // One row per interval: "방어율 258~317%  131/131/322  상승률 137.482~169.405%",
-// the gains at the interval's first and last point; a gain that is no number
-// as FormatGainPercent writes it ("상승률 427.330%~무한대").
+// the gains at the interval's first and last point; where either is no
+// number or above a million percent, each as FormatGainPercent writes it
+// ("상승률 427.330%~무한대", "상승률 737.848%~93.6경%").
 std::string FormatIntervalRow(const DefenseSweep& sweep, const DefenseInterval& interval);
 
 } // namespace tarvel

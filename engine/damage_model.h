@@ -31,25 +31,13 @@ inline double ComputeDamageGain(double score, double baseline)
 // scores: DamageScoreFromFactors(DefenseFactor(i, d), BossFactor(b),
 // AttackFactor(a)) is bit for bit ComputeDamageScore(b, a, i, d). Inline so
 // that a caller's loop can hoist what does not change.
-// DefenseFactor in two steps, the first free of the monster's defense:
-// DefenseFactorFromShare(DefenseShareLeft(i), d) is bit for bit
-// DefenseFactor(i, d).
-inline double DefenseShareLeft(double ignoreDefense)
+inline double DefenseFactor(double ignoreDefense, std::int32_t monsterDefense)
 {
     const double ignored = ignoreDefense / 100.0;
-    return 1.0 - ignored;
-}
-
-inline double DefenseFactorFromShare(double remaining, std::int32_t monsterDefense)
-{
+    const double remaining = 1.0 - ignored;
     const double defense = static_cast<double>(monsterDefense) / 100.0;
     const double remainingDefense = remaining * defense;
     return 1.0 - remainingDefense;
-}
-
-inline double DefenseFactor(double ignoreDefense, std::int32_t monsterDefense)
-{
-    return DefenseFactorFromShare(DefenseShareLeft(ignoreDefense), monsterDefense);
 }
 
 inline double BossFactor(std::int32_t bossDamage)

@@ -59,10 +59,7 @@ CalculationResult FindBestLayout(const CalculationInputs& inputs, const LineValu
 {
     detail::FactorTables t;
     detail::FillFactorTables(inputs, values, t);
-    const auto scoreOf = [&t](const LineCountIndices& c) {
-        return DamageScoreFromFactors(t.defenseFactor[c.ignoreDefense], t.bossFactor[c.boss],
-                                      t.attackFactor[c.attack]);
-    };
+    const auto scoreOf = [&t](const LineCountIndices& c) { return detail::ScoreOfClass(t, c); };
     const auto rawScoreOf = [&t](const LineCountIndices& c) {
         return RawScoreFromFactors(t.defenseFactor[c.ignoreDefense], t.bossFactor[c.boss],
                                    t.attackFactor[c.attack]);
@@ -85,14 +82,8 @@ CalculationResult FindBestLayout(const CalculationInputs& inputs, const LineValu
         }
     }
 
-    const LineCountIndices& c = classes.indices[best];
-    CalculationResult r;
-    r.aBestLayout = classes.lastLayouts[best];
-    r.dDamageGain = ComputeDamageGain(bestScore, ComputeBaselineScore(inputs));
-    r.nBestBossDamage = t.bossTotal[c.boss];
-    r.nBestAttackPercent = t.attackTotal[c.attack];
-    r.dBestIgnoreDefense = t.ignoreDefense[c.ignoreDefense];
-    return r;
+    return detail::ResultOfClass(t, classes.indices[best], classes.lastLayouts[best], bestScore,
+                                 ComputeBaselineScore(inputs));
 }
 
 } // namespace tarvel

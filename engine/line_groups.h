@@ -1,7 +1,6 @@
 #pragma once
 // Internal to the searches: the legal line sets of one item ("groups"), in
-// the order the layout walk visits them, and what each adds to a layout's
-// line counts. Every legality rule but Zero's looks at one item alone, so a
+// the order the layout walk visits them, and a layout's line counts. Every legality rule but Zero's looks at one item alone, so a
 // legal layout is a legal group per item, and the walk's lexicographic order
 // is the order of (weapon group, secondary group, emblem group).
 
@@ -25,24 +24,10 @@ struct LineCounts {
         return {firstBoss + o.firstBoss, firstIgnore + o.firstIgnore, trailingBoss + o.trailingBoss,
                 trailingIgnore + o.trailingIgnore};
     }
-    constexpr LineCounts operator-(const LineCounts& o) const
-    {
-        return {firstBoss - o.firstBoss, firstIgnore - o.firstIgnore, trailingBoss - o.trailingBoss,
-                trailingIgnore - o.trailingIgnore};
-    }
-    constexpr LineCounts Times(int copies) const
-    {
-        return {firstBoss * copies, firstIgnore * copies, trailingBoss * copies, trailingIgnore * copies};
-    }
-    constexpr bool AnyNegative() const
-    {
-        return firstBoss < 0 || firstIgnore < 0 || trailingBoss < 0 || trailingIgnore < 0;
-    }
 };
 
 struct LineGroup {
     std::array<PotentialLineKind, kLinesPerItem> kinds{};
-    LineCounts counts{};
 };
 
 inline constexpr int kArmGroupCount = 25;    // weapon or secondary: 27 less 111 and 333
@@ -68,7 +53,6 @@ constexpr LineGroupTable BuildLineGroups(bool emblem)
                 LineGroup& g = table.groups[table.count++];
                 g.kinds = {static_cast<PotentialLineKind>(a), static_cast<PotentialLineKind>(b),
                            static_cast<PotentialLineKind>(c)};
-                g.counts = {a == 1, a == 3, (b == 1) + (c == 1), (b == 3) + (c == 3)};
             }
     return table;
 }

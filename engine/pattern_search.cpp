@@ -1,13 +1,14 @@
 #include "pattern_search.h"
 
 #include "factor_tables.h"
-#include "few_layouts_search.h"
-#include "group_classes.h"
-#include "one_slot_search.h"
-#include "pattern_classes.h"
-#include "running_best.h"
+#include "layout_classes.h"
+#include "line_groups.h"
+#include "score_rank.h"
 
-#include <bit>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <span>
 
 namespace tarvel {
 
@@ -22,85 +23,119 @@ bool IsAnyLayout(const LayoutPattern& pattern)
     return true;
 }
 
+bool GroupMatches(const LayoutPattern& pattern, ItemKind item, const detail::LineGroup& group)
+{
+    for (int position = 0; position < kLinesPerItem; ++position) {
+        const auto& entry = pattern[LayoutIndex(item, position)];
+        if (entry && *entry != group.kinds[position])
+            return false;
+    }
+    return true;
+}
+
+// Where a group's lines move a layout's figures in the factor tables: the
+// indices of a layout are the sums of its items' groups' indices.
+detail::LineCountIndices IndicesOfGroup(const detail::LineGroup& group)
+{
+    detail::LineCountIndices c;
+    for (int position = 0; position < kLinesPerItem; ++position) {
+        const std::uint8_t line = position == 0 ? detail::LineCountIndex(1, 0) : detail::LineCountIndex(0, 1);
+        switch (group.kinds[position]) {
+        case PotentialLineKind::BossDamage:
+            c.boss += line;
+            break;
+        case PotentialLineKind::AttackPercent:
+            c.attack += line;
+            break;
+        case PotentialLineKind::IgnoreDefense:
+            c.ignoreDefense += line;
+            break;
+        case PotentialLineKind::OtherLine:
+            break;
+        }
+    }
+    return c;
+}
+
+detail::LineCountIndices operator+(const detail::LineCountIndices& a, const detail::LineCountIndices& b)
+{
+    return {static_cast<std::uint8_t>(a.ignoreDefense + b.ignoreDefense), static_cast<std::uint8_t>(a.boss + b.boss),
+            static_cast<std::uint8_t>(a.attack + b.attack)};
+}
+
+// A group that matches the pattern's entries on its item.
+struct MatchingGroup {
+    const detail::LineGroup* group = nullptr;
+    detail::LineCountIndices indices;
+};
+
+// The item's matching groups, in visiting order.
+struct MatchingGroups {
+    std::array<MatchingGroup, detail::kMaxGroupCount> groups{};
+    int count = 0;
+
+    std::span<const MatchingGroup> All() const { return {groups.data(), static_cast<std::size_t>(count)}; }
+};
+
+MatchingGroups MatchingGroupsOf(const LayoutPattern& pattern, ItemKind item)
+{
+    MatchingGroups matching;
+    const detail::LineGroupTable& table = detail::GroupsOf(item);
+    for (int g = 0; g < table.count; ++g) {
+        if (GroupMatches(pattern, item, table.groups[g]))
+            matching.groups[matching.count++] = {&table.groups[g], IndicesOfGroup(table.groups[g])};
+    }
+    return matching;
+}
+
 } // namespace
 
-// Entries fixed on one slot only leave a subset of FindBestLayout's own
-// classes (one_slot_search.h). Few matching layouts are walked one by one
-// (few_layouts_search.h). Otherwise the reachable line counts are built
-// and scored as FindBestLayout scores its classes. Their order is not the
-// walk's, so a tie is settled by the counts' last visited matching layouts,
-// found only then; without a tie only the winner's.
+// A legal layout is a legal group on each item, and the walk visits them in
+// the order of (weapon group, secondary group, emblem group), so the loops
+// below visit the matching layouts in the walk's order. Each is scored from
+// the factor tables, as FindBestLayout scores its classes; a layout whose score
+// ranks at least as high as the best so far takes over, so ties go to the
+// layout visited last.
 std::optional<CalculationResult> FindBestMatchingLayout(const CalculationInputs& inputs, const LineValues& values,
                                                         const LayoutPattern& pattern)
 {
     if (IsAnyLayout(pattern))
         return FindBestLayout(inputs, values);
-    const detail::PatternSlots slots = detail::SlotsOf(pattern, inputs.nJob);
-    if (const int j = detail::OnlyRestrictedSlot(slots); j >= 0)
-        return detail::SearchOneRestrictedSlot(inputs, values, slots, j);
-    if (detail::MatchingLayoutCount(slots) <= detail::kFewMatchingLayouts)
-        return detail::SearchFewMatchingLayouts(inputs, values, slots);
-    const detail::PatternClasses classes = detail::BuildPatternClasses(slots, inputs.nJob);
-    if (classes.Empty())
-        return std::nullopt;
-    const detail::GroupClassTable& groups = detail::GroupClassesFor(inputs.nJob);
+    const MatchingGroups weapon = MatchingGroupsOf(pattern, ItemKind::Weapon);
+    const MatchingGroups secondary = MatchingGroupsOf(pattern, ItemKind::Secondary);
+    const MatchingGroups emblem = MatchingGroupsOf(pattern, ItemKind::Emblem);
+    const bool zero = IsZeroJob(inputs.nJob);
     detail::FactorTables t;
-    detail::FillFactorsFor(inputs, values, detail::NeededBySlots(groups, slots), t);
-    // Every reachable count, first boss and ignore-defense counts by row and
-    // the trailing counts by bit. The first of them is the best until one
-    // outranks it, as in FindBestLayout.
-    detail::CountSet left = classes.All();
-    int bestFirst = 0;
-    while (left[bestFirst] == 0)
-        ++bestFirst;
-    int bestBit = std::countr_zero(left[bestFirst]);
-    left[bestFirst] &= left[bestFirst] - 1;
-    const auto countsOf = [](int first, int bit) {
-        const detail::TrailingCounts& trailing = detail::kTrailingCountsOfBit[static_cast<std::size_t>(bit)];
-        return detail::LineCounts{first / detail::kFirstCountsRadix, first % detail::kFirstCountsRadix, trailing.boss,
-                                  trailing.ignoreDefense};
-    };
-    const auto scoreOf = [&t](const detail::LineCounts& counts) {
-        const detail::LineCountIndices c = detail::IndicesOf(counts);
-        return DamageScoreFromFactors(t.defenseFactor[c.ignoreDefense], t.bossFactor[c.boss], t.attackFactor[c.attack]);
-    };
-    // Candidates are counts as first * 64 + bit.
-    const auto countsOfCandidate = [&](int candidate) { return countsOf(candidate / 64, candidate % 64); };
-    // A class's last layout is its last matching one when it matches, as it
-    // often does; otherwise the greedy look-up finds it.
-    const auto lastMatching = [&](int candidate) {
-        const detail::LineCounts counts = countsOfCandidate(candidate);
-        const int key = groups.lastKey[groups.classOfSlot[detail::SlotOf(counts)]];
-        if (detail::KeyMatches(groups, slots, key))
-            return detail::LayoutOfKey(groups, inputs.nJob, key);
-        return detail::LastMatchingLayout(classes, counts);
-    };
-    // Each reachable count is one of FindBestLayout's classes.
-    detail::RunningBest<64 * detail::kClassSetWords> best(bestFirst * 64 + bestBit, scoreOf(countsOf(bestFirst, bestBit)));
-    double below = best.Below(); // kept where the loop can hold it
-    for (int first = 0; first < static_cast<int>(left.size()); ++first) {
-        std::uint64_t mask = left[first];
-        if (mask == 0)
-            continue;
-        const detail::LineCounts firstCounts = countsOf(first, 0);
-        const int firstAttack = detail::kMaxFirstLines - firstCounts.firstBoss - firstCounts.firstIgnore;
-        const double* defense = t.defenseFactor + detail::LineCountIndex(firstCounts.firstIgnore, 0);
-        const double* boss = t.bossFactor + detail::LineCountIndex(firstCounts.firstBoss, 0);
-        const double* attack = t.attackFactor + detail::LineCountIndex(firstAttack, 0);
-        for (; mask != 0; mask &= mask - 1) {
-            const int bit = std::countr_zero(mask);
-            const detail::TrailingCounts& trailing = detail::kTrailingCountsOfBit[static_cast<std::size_t>(bit)];
-            const double raw = RawScoreFromFactors(defense[trailing.ignoreDefense], boss[trailing.boss],
-                                                   attack[trailing.attack]);
-            if (raw < below)
-                continue;
-            best.Offer(first * 64 + bit, raw);
-            below = best.Below();
+    detail::FillFactorTables(inputs, values, t);
+
+    // NaN ranks below every score, so the first matching layout takes over.
+    double bestScore = std::numeric_limits<double>::quiet_NaN();
+    const detail::LineGroup* best[kItemCount]{};
+    detail::LineCountIndices bestIndices;
+    for (const MatchingGroup& w : weapon.All()) {
+        for (const MatchingGroup& s : secondary.All()) {
+            if (zero && s.group->kinds != w.group->kinds)
+                continue; // Zero's secondary copies the weapon
+            const detail::LineCountIndices arms = w.indices + s.indices;
+            for (const MatchingGroup& e : emblem.All()) {
+                const detail::LineCountIndices c = arms + e.indices;
+                const double score = detail::ScoreOfClass(t, c);
+                if (Outranks(bestScore, score))
+                    continue;
+                bestScore = score;
+                best[0] = w.group;
+                best[1] = s.group;
+                best[2] = e.group;
+                bestIndices = c;
+            }
         }
     }
-    const PotentialLayout layout = best.Finish(lastMatching);
-    return detail::ResultOfClass(t, detail::IndicesOf(countsOfCandidate(best.Best())), layout, best.Score(),
-                                 ComputeBaselineScore(inputs));
+    if (best[0] == nullptr)
+        return std::nullopt; // no legal layout matches
+    PotentialLayout layout{};
+    for (int item = 0; item < kItemCount; ++item)
+        detail::PutGroup(layout, static_cast<ItemKind>(item), *best[item]);
+    return detail::ResultOfClass(t, bestIndices, layout, bestScore, ComputeBaselineScore(inputs));
 }
 
 } // namespace tarvel

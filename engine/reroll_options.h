@@ -2,11 +2,10 @@
 // The player's own lines against the alternatives: what each item's re-roll
 // could give while the other items stay as they are.
 
-#include "fixed_vector.h"
 #include "layout_search.h"
 #include "potential_layout.h"
 
-#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace tarvel {
@@ -25,11 +24,6 @@ constexpr ItemKind ShownItem(RerollItem item)
     return item == RerollItem::WeaponAndSecondary ? ItemKind::Weapon : static_cast<ItemKind>(item);
 }
 
-// The most line sets an item has (a weapon's or a secondary's), and the most
-// items a job re-rolls.
-inline constexpr std::size_t kMaxRerollOptions = 25;
-inline constexpr std::size_t kMaxRerollItems = 3;
-
 struct RerollOption {
     PotentialLayout layout{};      // the current layout with the item's lines replaced
     LayoutEvaluation evaluation{}; // its totals and score, from scratch
@@ -45,7 +39,7 @@ struct ItemRerolls {
     // Every legal line set of the item, best first; equal scores in reverse
     // visiting order, so the first is what the search finds with the item's
     // entries open. The current lines are one of them.
-    FixedVector<RerollOption, kMaxRerollOptions> options;
+    std::vector<RerollOption> options;
 };
 
 // `current` must be legal for inputs.nJob (see CheckLayout); the item must be
@@ -59,7 +53,7 @@ struct CurrentLinesComparison {
     double dDamageGain = 0.0;        // the current lines over the stats alone
     double dBestDamageGain = 0.0;    // the best layout over the stats alone
     double dBestOverCurrent = 0.0;   // ComputeDamageGain(best score, current score)
-    FixedVector<ItemRerolls, kMaxRerollItems> rerolls; // one per RerollItemsFor(inputs.nJob)
+    std::vector<ItemRerolls> rerolls; // one per RerollItemsFor(inputs.nJob)
 };
 
 // `current` and `best` must be legal for inputs.nJob; `best` is the layout a

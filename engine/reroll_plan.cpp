@@ -426,7 +426,10 @@ RerollPlan PlanRerolls(const CalculationInputs& inputs, const LineValues& values
     std::size_t first = space.items.size();
     for (std::size_t k = 0; k < space.items.size(); ++k) {
         if (WithinTie(plan.startWith[k].dExpectedCost, bestStart)) {
-            plan.startWith[k].bTiedForFirst = true;
+            // An item that starts as well as the best, but for the rounding
+            // of a different sum, starts at the plan's own cost.
+            plan.startWith[k].dExpectedCost = now;
+            plan.startWith[k].bStartsBest = true;
             if (first == space.items.size())
                 first = k;
             else

@@ -39,11 +39,14 @@ struct ItemOdds {
 std::vector<ItemOdds> FindItemOdds(const CalculationInputs& inputs, const LineValues& values,
                                    const PotentialLayout& current, const RerollOdds& odds);
 
+// The cost of one re-roll of each item of RerollItemsFor(job), in order; no
+// job re-rolls more items than it has.
+using RerollCosts = std::array<double, kItemCount>;
+
 struct PlanSettings {
     // The target: a score of at least the best layout's score × T ÷ 100.
     double dTargetPercent = 99.0;
-    // The cost of one re-roll of each item of RerollItemsFor(job), in order.
-    std::array<double, kMaxRerollItems> aCosts{1.0, 1.0, 1.0};
+    RerollCosts aCosts{1.0, 1.0, 1.0};
     // The runs that give the median and the 90th percentile of the cost.
     int nRuns = 10000;
     std::uint64_t nSeed = 1;
@@ -60,11 +63,12 @@ PlanRule CheckPlanSettings(const PlanSettings& settings, JobKind job);
 struct ItemStart {
     RerollItem item = RerollItem::Weapon;
     // Re-roll this item once now, keep the better lines, then follow the
-    // plan: c + Σ p(o) · min(V(now), V(after o)).
+    // plan: c + Σ p(o) · min(V(now), V(after o)); for an item that starts
+    // best, the plan's expected cost itself.
     double dExpectedCost = 0.0;
-    // Starts within a relative 1e-9 of the best start, as the plan's first
-    // item does: the items to name when the order does not matter.
-    bool bTiedForFirst = false;
+    // Within a relative 1e-9 of the best start: one of the items the plan
+    // may as well begin with.
+    bool bStartsBest = false;
 };
 
 struct RerollPlan {

@@ -4,7 +4,8 @@
 // Properties: ParseCommandLine never throws; it gives either options within
 // the ranges the CLI documents, whose report can be built and written as text
 // and JSON, or an exit with status 0 and text on stdout only, or status 2 and
-// text on stderr only.
+// text on stderr only: one line of valid UTF-8 without control characters,
+// however hostile the arguments.
 
 #include "cli_options.h"
 #include "cli_report.h"
@@ -15,12 +16,17 @@
 
 #include "potential_layout.h"
 
+#include <utf8.h>
+
+#include <algorithm>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -83,6 +89,12 @@ void CheckExit(const tarvel::cli::CliExit& exit)
     }
     Require(exit.nStatus == tarvel::cli::kUsageErrorStatus, "exit status 0 or 2");
     Require(!exit.stderrText.empty() && exit.stdoutText.empty(), "status 2 writes to stderr only");
+    const std::string_view message = exit.stderrText;
+    Require(utf8::is_valid(message.begin(), message.end()), "the message is valid UTF-8");
+    Require(message.ends_with('\n') &&
+                std::none_of(message.begin(), message.end() - 1,
+                             [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }),
+            "the message is one line without control characters");
 }
 
 } // namespace

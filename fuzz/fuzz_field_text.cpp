@@ -113,9 +113,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckReadLength(text, tarvel::kRealFieldReadLength,
                     [](std::u16string_view t) { return tarvel::ParseRealField(t); }, SameReal,
                     "a real field reads its first 399 characters only");
-    if (text.size() <= tarvel::kIntegerFieldReadLength)
-        Require(tarvel::ParseDecimalInteger(text) == tarvel::ParseIntegerField(text),
-                "a short integer field reads like ParseDecimalInteger");
+    if (text.size() <= tarvel::kIntegerFieldReadLength) {
+        const std::optional<std::int32_t> field = tarvel::ParseIntegerField(text);
+        Require(!field || field == tarvel::ParseDecimalInteger(text),
+                "a short integer field that converts reads like ParseDecimalInteger");
+    }
 
     if (const std::optional<std::int32_t> value = tarvel::ParseIntegerField(text))
         CheckIntegerRoundTrip(*value);

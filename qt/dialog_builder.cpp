@@ -4,6 +4,7 @@
 #include "dialog_units.h"
 #include "icon_resource.h"
 #include "template_style.h"
+#include "window_text.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -100,6 +101,18 @@ QRect GeometryOf(const ControlTemplate& control, QWidget* widget, const DialogBa
     return rect;
 }
 
+// The control as the template gives it, with its identifier and name, at its
+// place.
+QWidget* AddControl(QDialog& dialog, const ControlTemplate& control, const DialogBaseUnits& base)
+{
+    QWidget* widget = MakeControl(control, &dialog);
+    widget->setProperty(kControlIdProperty, control.id);
+    widget->setObjectName(ResourceText(control.name));
+    widget->setFocusPolicy(FocusPolicyOf(control));
+    widget->setGeometry(GeometryOf(control, widget, base));
+    return widget;
+}
+
 Qt::WindowFlags WindowFlagsOf(std::uint32_t style)
 {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -139,25 +152,32 @@ void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate)
     const QFont font = DialogFont(dialogTemplate.font);
     dialog.setFont(font);
     const DialogBaseUnits base = BaseUnitsOf(font);
-    dialog.setFixedSize(MapDialogSize(QSize(dialogTemplate.cx, dialogTemplate.cy), base));
+    dialog.setFixedSize(MapDialogSize(QSize(dialogTemplate.cx, WindowHeightOf(dialogTemplate)), base));
 
     // A radio button with the group style opens a group; any other control
     // with it closes the open one.
     QButtonGroup* radioGroup = nullptr;
     std::vector<QWidget*> widgets; // in template order
     for (const ControlTemplate& control : dialogTemplate.controls) {
-        QWidget* widget = MakeControl(control, &dialog);
+        QWidget* widget = AddControl(dialog, control, base);
         widgets.push_back(widget);
-        widget->setProperty(kControlIdProperty, control.id);
-        widget->setObjectName(ResourceText(control.name));
-        widget->setFocusPolicy(FocusPolicyOf(control));
-        widget->setGeometry(GeometryOf(control, widget, base));
         if (control.kind == ControlKind::RadioButton) {
             if (!radioGroup || (control.style & kGroupStart))
                 radioGroup = new QButtonGroup(&dialog);
             radioGroup->addButton(static_cast<QRadioButton*>(widget));
         } else if (control.style & kGroupStart) {
             radioGroup = nullptr;
+        }
+    }
+
+    // The strip's buttons follow in creation and focus order, under the
+    // template's area. A button is named without its mnemonic, which a
+    // screen reader announces as the shortcut instead.
+    if (const ControlStrip* strip = dialogTemplate.strip) {
+        for (ControlTemplate control : strip->controls) {
+            control.y += dialogTemplate.cy;
+            const std::u16string name = WithoutMnemonic(Utf16Text(control.text));
+            AddControl(dialog, control, base)->setAccessibleName(QString::fromStdU16String(name));
         }
     }
 

@@ -26,7 +26,8 @@ std::u16string_view Utf16View(const QString& text);
 QFont DialogFont(const TemplateFont& templateFont);
 
 // Caption, font, fixed size, window buttons and every control in template
-// order (which is also the focus order). Lists stay empty.
+// order (which is also the focus order), then the buttons of its strip under
+// them. Lists stay empty.
 void BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate);
 
 // Has `filter` see every event of the dialog and of each of its controls

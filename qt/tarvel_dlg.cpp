@@ -27,6 +27,8 @@ CTarvelDlg::CTarvelDlg(QWidget* pParent)
             &CTarvelDlg::OnBnClickedAbout);
     connect(FindControl<QPushButton>(*this, IDC_CALCULATE), &QPushButton::clicked, this,
             [this] { OnBnClickedCalculate(); });
+    connect(FindControl<QPushButton>(*this, IDC_COMPARE), &QPushButton::clicked, this, &CTarvelDlg::OnCompare);
+    connect(FindControl<QPushButton>(*this, IDC_SWEEP), &QPushButton::clicked, this, &CTarvelDlg::OnSweepBox);
     connect(FindControl<QComboBox>(*this, IDC_IED_FIRST_COMBO), &QComboBox::activated, this,
             [this] { OnCbnSelchangeIgnoreDefenseFirst(); });
     connect(FindControl<QComboBox>(*this, IDC_BOSS_FIRST_COMBO), &QComboBox::activated, this,
@@ -115,7 +117,7 @@ void CTarvelDlg::OnCompare()
 {
     if (!RunCalculateCommand())
         return;
-    CCompareDlg dlgCompare(LastInputs(), LastValues(), m_aLayout, this);
+    CCompareDlg dlgCompare(LastInputs(), LastValues(), m_aLayout, this, this);
     dlgCompare.exec();
 }
 

@@ -33,9 +33,9 @@ private:
     // True when the command is one of the window's own menu entries.
     bool OnSysCommand(std::uint32_t nID);
     void OnBnClickedAbout();
-    // The comparison window, opened from the menu.
+    // The comparison window, opened from the menu or the strip's button.
     void OnCompare();
-    // The sweep window, opened from the menu.
+    // The sweep window, opened from the menu or the strip's button.
     void OnSweepBox();
 
     QtDialogWindow m_window{*this};

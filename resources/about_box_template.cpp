@@ -1,4 +1,5 @@
-// The about box: icon, title with the maker, rights notice and the OK button.
+// The about box: icon, title with the maker, rights notice, version and the
+// OK button.
 
 #include "resource_ids.h"
 #include "tarvel_identity.h"
@@ -14,6 +15,8 @@ constexpr ControlTemplate kControls[] = {
     {K::Icon, IDC_STATIC, "", "", 14, 14, 14, 13, kNoStyle, IDR_MAINFRAME},
     {K::Label, IDC_STATIC, "", kAboutTitleLine, 42, 14, 114, 8, kWordWrap | kNoPrefix | kGroupStart},
     {K::Label, IDC_STATIC, "", kRightsNotice, 42, 26, 114, 8, kWordWrap | kGroupStart},
+    // Narrower than the lines above, as it ends left of the button.
+    {K::Label, IDC_STATIC, "", kAboutVersionLine, 42, 38, 68, 8, kWordWrap | kNoPrefix | kGroupStart},
     {K::PushButton, IDOK, "IDOK", "확인", 113, 41, 50, 14, kDefaultButton | kGroupStart | kTabStop},
 };
 

@@ -7,7 +7,8 @@ namespace tarvel {
 const DialogTemplate* FindDialogTemplate(int id)
 {
     for (const DialogTemplate* dialog :
-         {&kMainWindowTemplate, &kAboutBoxTemplate, &kCompareDialogTemplate, &kSweepBoxTemplate, &kRerollPlanTemplate}) {
+         {&kMainWindowTemplate, &kAboutBoxTemplate, &kCompareDialogTemplate, &kSweepBoxTemplate,
+          &kGameStatsBoxTemplate, &kRerollPlanTemplate}) {
         if (dialog->id == id)
             return dialog;
     }

@@ -63,6 +63,16 @@ struct ListEntry {
     std::string_view text;
 };
 
+// Buttons in a band under a window's template area, where the page puts
+// them beside the window's frame: the desktop's way to reach commands that
+// would otherwise be only in a menu. The window grows by the band's height;
+// its template's controls keep their places and their tab order, and the
+// band's follow them.
+struct ControlStrip {
+    int cy;                                    // dialog units under the template's area
+    std::span<const ControlTemplate> controls; // y counted from the band's top
+};
+
 struct DialogTemplate {
     int id;
     std::string_view caption;
@@ -71,7 +81,14 @@ struct DialogTemplate {
     std::uint32_t style; // WindowStyle bits; no template is resizable or maximisable
     std::span<const ControlTemplate> controls; // template order = tab and creation order
     std::span<const ListEntry> listEntries;
+    const ControlStrip* strip = nullptr; // desktop windows only; none when null
 };
+
+// Height of the window's client area with its strip, dialog units.
+constexpr int WindowHeightOf(const DialogTemplate& dialogTemplate)
+{
+    return dialogTemplate.cy + (dialogTemplate.strip ? dialogTemplate.strip->cy : 0);
+}
 
 // The template with this identifier, or nullptr.
 const DialogTemplate* FindDialogTemplate(int id);

@@ -14,6 +14,7 @@ set(TARVEL_RIGHTS_NOTICE "Copyright (C) ${TARVEL_COPYRIGHT_YEAR} ${TARVEL_MAKER}
 # Four-part version of the top-level project(), e.g. 1.0.0.1.
 set(TARVEL_VERSION_TEXT "${PROJECT_VERSION}")
 string(REPLACE "." "," TARVEL_VERSION_COMMAS "${PROJECT_VERSION}")
+set(TARVEL_ABOUT_VERSION_LINE "버전 ${TARVEL_VERSION_TEXT}")
 
 # Where the program lives in public. The reserved ".example" domain stands in
 # until the project has a home of its own: the packages' AppStream id (the

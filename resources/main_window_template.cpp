@@ -1,6 +1,8 @@
 // The main window: instruction line, the three magnitude lists, the job, the
-// four typed stats with the two buttons, the result box and one box per item.
+// four typed stats with the two buttons, the result box and one box per item;
+// under them the strip with the comparison and sweep windows' buttons.
 
+#include "command_texts.h"
 #include "resource_ids.h"
 #include "template_registry.h"
 
@@ -71,6 +73,14 @@ constexpr ListEntry kListEntries[] = {
     {IDC_BOSS_TRAILING_COMBO, "20"},
 };
 
+// The two windows that the menu opens, right-aligned with the emblem's box.
+constexpr ControlTemplate kStripControls[] = {
+    {K::PushButton, IDC_COMPARE, "IDC_COMPARE", kCompareBoxText, 150, 0, 76, 14, P},
+    {K::PushButton, IDC_SWEEP, "IDC_SWEEP", kSweepBoxText, 232, 0, 96, 14, P},
+};
+
+constexpr ControlStrip kStrip{21, kStripControls};
+
 } // namespace
 
 const DialogTemplate kMainWindowTemplate{
@@ -81,6 +91,7 @@ const DialogTemplate kMainWindowTemplate{
     kWindowSystemMenu | kWindowMinimizeBox | kWindowAppWindow | kWindowVisible,
     kControls,
     kListEntries,
+    &kStrip,
 };
 
 } // namespace tarvel

@@ -1,5 +1,6 @@
 #include "string_table.h"
 
+#include "command_texts.h"
 #include "resource_ids.h"
 
 namespace tarvel {
@@ -14,8 +15,11 @@ struct StringEntry {
 // %1 and %2 in the range messages stand for the range's minimum and maximum.
 constexpr StringEntry kStringTable[] = {
     {IDS_ABOUTBOX, "타르벨 정보(&A)..."},
-    {IDS_COMPAREBOX, "잠재능력 비교(&C)..."},
-    {IDS_SWEEPBOX, "방어율별 최적 배치(&D)..."},
+    {IDS_COMPAREBOX, kCompareBoxText},
+    {IDS_SWEEPBOX, kSweepBoxText},
+    {IDS_COPY_LINK, "링크 복사"},
+    {IDS_LINK_COPIED, "링크를 복사했습니다."},
+    {IDS_LINK_NOT_COPIED, "브라우저가 복사를 막았습니다. 선택된 링크를 Ctrl+C(Mac은 ⌘+C)로 복사하십시오."},
     {AFX_IDS_APP_TITLE, "타르벨"},
     {AFX_IDP_FAILED_TO_LAUNCH_HELP, "도움말을 시작하지 못했습니다."},
     {IDP_PARSE_INT, "정수를 입력하십시오."},

@@ -9,6 +9,7 @@ extern const DialogTemplate kMainWindowTemplate;
 extern const DialogTemplate kAboutBoxTemplate;
 extern const DialogTemplate kCompareDialogTemplate;
 extern const DialogTemplate kSweepBoxTemplate;
+extern const DialogTemplate kGameStatsBoxTemplate;
 extern const DialogTemplate kRerollPlanTemplate;
 
 } // namespace tarvel

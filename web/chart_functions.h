@@ -9,10 +9,11 @@
 extern "C" {
 
 // Makes the chart and its table under the dialog's results (once), shows
-// them with their caption and summary, and returns the width the chart has
-// in CSS pixels; `cx` is the window's width in dialog units.
+// them with their caption, the legend under the plot and the table's
+// summary, and returns the width the chart has in CSS pixels; `cx` is the
+// window's width in dialog units.
 double tarvel_chart_open(int dialog, int cx, const char16_t* caption, int captionLength, const char16_t* summary,
-                         int summaryLength);
+                         int summaryLength, const char16_t* legend, int legendLength);
 // The size of the chart's text in CSS pixels.
 double tarvel_chart_font_size();
 // Hides the chart and its table.
@@ -21,9 +22,10 @@ void tarvel_chart_close();
 // Empties the chart for a drawing of this size; the table too.
 void tarvel_chart_begin(double width, double height);
 // One band, with its layout as an accessible title and, where it fits, as a
-// label ((labelX, labelY), upright or across).
+// label ((labelX, labelY), upright or across); its fill is `colour`, or
+// `darkColour` where the reader asked for a dark scheme.
 void tarvel_chart_band(int from, int to, double left, double top, double right, double bottom, const char* colour,
-                       const char16_t* row, int rowLength, int hasLabel, double labelX, double labelY, int upright,
+                       const char* darkColour, const char16_t* row, int rowLength, int hasLabel, double labelX, double labelY, int upright,
                        const char16_t* layout, int layoutLength);
 void tarvel_chart_line(const char* kind, double x1, double y1, double x2, double y2);
 void tarvel_chart_path(const char* kind, const char* data);

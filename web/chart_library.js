@@ -4,7 +4,7 @@
 // position or key reads are the program's.
 mergeInto(LibraryManager.library, {
   $TarvelChart: {
-    figure: null,   // <figure>: caption, the plot (focusable), the reading
+    figure: null,   // <figure>: caption, the plot (focusable), the legend, the reading
     plot: null,
     svg: null,
     layers: null,   // <g> for bands, lines, labels, the cursor
@@ -43,9 +43,11 @@ mergeInto(LibraryManager.library, {
       C.svg = C.svgNode('svg');
       C.svg.setAttribute('aria-hidden', 'true');
       C.plot.append(C.svg);
+      var legend = document.createElement('p');
+      legend.className = 'chart-legend';
       C.reading = document.createElement('p');
       C.reading.className = 'chart-reading';
-      C.figure.append(caption, C.plot, C.reading);
+      C.figure.append(caption, C.plot, legend, C.reading);
       C.table = document.createElement('details');
       C.table.className = 'chart-table';
       var summary = document.createElement('summary');
@@ -83,10 +85,12 @@ mergeInto(LibraryManager.library, {
   },
 
   tarvel_chart_open__deps: ['$TarvelChart', '$TarvelPage', '$stringToNewUTF8'],
-  tarvel_chart_open: function (dialog, cx, captionPtr, captionLength, summaryPtr, summaryLength) {
+  tarvel_chart_open: function (dialog, cx, captionPtr, captionLength, summaryPtr, summaryLength, legendPtr,
+                              legendLength) {
     var C = TarvelChart;
     if (!C.figure) C.create(dialog);
     C.figure.querySelector('figcaption').textContent = TarvelPage.text(captionPtr, captionLength);
+    C.figure.querySelector('.chart-legend').textContent = TarvelPage.text(legendPtr, legendLength);
     C.table.querySelector('summary').textContent = TarvelPage.text(summaryPtr, summaryLength);
     C.figure.style.setProperty('--cx', cx);
     C.table.style.setProperty('--cx', cx);
@@ -119,8 +123,8 @@ mergeInto(LibraryManager.library, {
     C.rows.replaceChildren();
   },
   tarvel_chart_band__deps: ['$TarvelChart', '$TarvelPage'],
-  tarvel_chart_band: function (from, to, left, top, right, bottom, colour, rowPtr, rowLength, hasLabel, labelX,
-                               labelY, upright, layoutPtr, layoutLength) {
+  tarvel_chart_band: function (from, to, left, top, right, bottom, colour, darkColour, rowPtr, rowLength, hasLabel,
+                               labelX, labelY, upright, layoutPtr, layoutLength) {
     var C = TarvelChart;
     var band = C.svgNode('g', 'band');
     band.dataset.from = from;
@@ -130,7 +134,9 @@ mergeInto(LibraryManager.library, {
     rect.setAttribute('y', top);
     rect.setAttribute('width', right - left);
     rect.setAttribute('height', bottom - top);
-    rect.style.fill = UTF8ToString(colour);
+    // The style sheet picks one for the reader's scheme.
+    rect.style.setProperty('--light-fill', UTF8ToString(colour));
+    rect.style.setProperty('--dark-fill', UTF8ToString(darkColour));
     var title = C.svgNode('title');
     title.textContent = TarvelPage.text(rowPtr, rowLength);
     band.append(rect, title);
@@ -166,7 +172,14 @@ mergeInto(LibraryManager.library, {
   tarvel_chart_row: function (textPtr, textLength, current) {
     var row = document.createElement('tr');
     var cell = document.createElement('td');
-    cell.textContent = TarvelPage.text(textPtr, textLength);
+    // The row's parts, which two blanks separate as on the command line,
+    // each kept on one line: a narrow table breaks a row only between them.
+    TarvelPage.text(textPtr, textLength).split('  ').forEach(function (part, i) {
+      var span = document.createElement('span');
+      span.className = 'part';
+      span.textContent = part;
+      cell.append(i ? '  ' : '', span);
+    });
     row.append(cell);
     if (current) row.setAttribute('aria-current', 'true');
     TarvelChart.rows.append(row);

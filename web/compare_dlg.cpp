@@ -1,16 +1,19 @@
 #include "compare_dlg.h"
 
+#include "game_stats_dlg.h"
 #include "page_functions.h"
 #include "reroll_plan_dlg.h"
+
+#include <memory>
 
 using namespace tarvel;
 using namespace tarvel::web;
 
 CCompareDlg::CCompareDlg(const CalculationInputs& inputs, const LineValues& values, const PotentialLayout& best,
-                         std::function<void(const PotentialLayout&)> onLinesChanged, PlanFieldTexts& planFields,
-                         std::function<void()> onPlanChanged)
-    : PageDialog(IDD, "compare"), ComparisonDialog(inputs, values, best), m_onLinesChanged(std::move(onLinesChanged)),
-      m_planFields(planFields), m_onPlanChanged(std::move(onPlanChanged))
+                         CalculatorDialog& main, std::function<void(const PotentialLayout&)> onLinesChanged,
+                         PlanFieldTexts& planFields, std::function<void()> onPlanChanged)
+    : PageDialog(IDD, "compare"), ComparisonDialog(inputs, values, best), m_main(main),
+      m_onLinesChanged(std::move(onLinesChanged)), m_planFields(planFields), m_onPlanChanged(std::move(onPlanChanged))
 {
 }
 
@@ -24,6 +27,11 @@ void CCompareDlg::OnCommand(int id, Notification code)
 {
     if (code == Notification::SelectionChanged)
         OnListSelected(id, tarvel_page_selected_index(Handle(), id));
+    // The comparison stays open under the game-stats window, so it is there
+    // when the stats come back.
+    if (id == IDC_FILL_FROM_GAME && code == Notification::Clicked)
+        RunModal(std::make_unique<CGameStatsDlg>(Inputs(), Values(), CurrentLayout(),
+                                                 [this](const StatTotals& base) { EnterGameStats(m_main, base); }));
     if (code == Notification::Clicked && id == IDC_OPEN_REROLL_PLAN)
         RunModal(std::make_unique<CRerollPlanDlg>(Inputs(), Values(), CurrentLayout(), m_planFields, m_onPlanChanged));
 }

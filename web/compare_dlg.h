@@ -15,12 +15,13 @@ class CCompareDlg : public tarvel::web::PageDialog, public tarvel::ComparisonDia
 public:
     static constexpr int IDD = tarvel::IDD_COMPARE_DIALOG;
 
-    // `best` is the main window's shown best layout; `onLinesChanged` hears
-    // of every change of the player's lines. The re-roll plan window it
-    // opens keeps its fields' texts in `planFields`, which must outlive it,
-    // and tells `onPlanChanged` of every change.
+    // `best` is the main window's shown best layout; `main` the window that
+    // the game-stats window fills; `onLinesChanged` hears of every change of
+    // the player's lines. The re-roll plan window it opens keeps its fields'
+    // texts in `planFields`, which must outlive it, and tells `onPlanChanged`
+    // of every change.
     CCompareDlg(const tarvel::CalculationInputs& inputs, const tarvel::LineValues& values,
-                const tarvel::PotentialLayout& best,
+                const tarvel::PotentialLayout& best, tarvel::CalculatorDialog& main,
                 std::function<void(const tarvel::PotentialLayout&)> onLinesChanged,
                 tarvel::PlanFieldTexts& planFields, std::function<void()> onPlanChanged);
 
@@ -38,6 +39,7 @@ protected:
 
 private:
     tarvel::web::PageDialogWindow m_window{*this};
+    tarvel::CalculatorDialog& m_main;
     std::function<void(const tarvel::PotentialLayout&)> m_onLinesChanged;
     tarvel::PlanFieldTexts& m_planFields;
     std::function<void()> m_onPlanChanged;

@@ -32,8 +32,10 @@ void DefenseChartView::Show(const CalculationInputs& inputs, const LineValues& v
     m_typedDefense = inputs.nMonsterDefense;
     const std::u16string caption = Utf16Text(kChartCaption);
     const std::u16string summary = Utf16Text(kChartTableSummary);
+    const std::u16string legend = Utf16Text(kChartLegend);
     const double width = tarvel_chart_open(m_dialog.Handle(), m_dialog.Template().cx, caption.data(), static_cast<int>(caption.size()),
-                                           summary.data(), static_cast<int>(summary.size()));
+                                           summary.data(), static_cast<int>(summary.size()), legend.data(),
+                                           static_cast<int>(legend.size()));
     m_chart = LayOutDefenseChart(m_sweep, m_typedDefense, width, tarvel_chart_font_size());
     m_shown = true;
     g_shown = this;
@@ -87,7 +89,7 @@ void DefenseChartView::Draw()
         const std::u16string layout = Utf16Text(band.layout);
         const ChartText label = band.label.value_or(ChartText{});
         tarvel_chart_band(band.nFrom, band.nTo, band.left, c.plotTop, band.right, c.plotBottom, band.colour.c_str(),
-                          row.data(), static_cast<int>(row.size()), band.label ? 1 : 0, label.x, label.y,
+                          band.darkColour.c_str(), row.data(), static_cast<int>(row.size()), band.label ? 1 : 0, label.x, label.y,
                           label.upright ? 1 : 0, layout.data(), static_cast<int>(layout.size()));
         tarvel_chart_row(row.data(), static_cast<int>(row.size()), band.holdsTypedDefense ? 1 : 0);
     }
@@ -100,6 +102,8 @@ void DefenseChartView::Draw()
     tarvel_chart_line("axis", c.plotLeft, c.plotBottom, c.plotRight, c.plotBottom);
     tarvel_chart_line("axis", c.plotLeft, c.plotTop, c.plotLeft, c.plotBottom);
     tarvel_chart_path("curve", c.curve.c_str());
+    if (!c.aboveScaleMarks.empty())
+        tarvel_chart_path("above-scale", c.aboveScaleMarks.c_str());
     tarvel_chart_line("marker", c.markerX, c.plotTop, c.markerX, c.plotBottom);
 
     for (const ChartTick& tick : c.xTicks)

@@ -24,8 +24,9 @@ import hashlib
 #
 # The module travels gzip-compressed: the browser's parser takes a while
 # over every byte of a page, and this makes the page about half as large.
-# The browser's own DecompressionStream unpacks it; emscripten's glue then
-# instantiates it through Module.instantiateWasm. The glue runs inside the
+# The browser's own DecompressionStream unpacks it, and the module is
+# compiled as it comes out (instantiateStreaming); emscripten's glue takes
+# the instance through Module.instantiateWasm. The glue runs inside the
 # same function, which keeps its names off the window.
 START = """(function () {
 var failure = document.getElementById("start-failure");
@@ -36,12 +37,18 @@ for (var n = 0; n < lines.length; ++n) {
   missing = missing || !lines[n].hidden;
 }
 if (missing) return fail();
-var Module = {instantiateWasm: function (imports, receive) {
-  var packed = atob("MODULE");
-  var bytes = new Uint8Array(packed.length);
+// Base64 to bytes: natively where the browser can, as it is several times
+// faster than a loop over the decoded text, which older browsers need.
+function unpack(text) {
+  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
+  var packed = atob(text), bytes = new Uint8Array(packed.length);
   for (var i = 0; i < packed.length; ++i) bytes[i] = packed.charCodeAt(i);
-  new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"))).arrayBuffer()
-    .then(function (module) { return WebAssembly.instantiate(module, imports); })
+  return bytes;
+}
+var Module = {instantiateWasm: function (imports, receive) {
+  var bytes = unpack("MODULE");
+  var unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
+  WebAssembly.instantiateStreaming(new Response(unpacked, {headers: {"Content-Type": "application/wasm"}}), imports)
     .then(function (result) { receive(result.instance, result.module); }, fail);
   return {};
 }};

@@ -147,7 +147,31 @@ void GroupTables(std::vector<Block>& blocks)
 
 class Builder {
 public:
-    explicit Builder(const DialogTemplate& dialogTemplate) : m_template(dialogTemplate) {}
+    // Which box holds each control and which control each label names are
+    // found once here: asked control by control, they made the page's start
+    // slow where the module first runs in an interpreter (WebKit).
+    explicit Builder(const DialogTemplate& dialogTemplate)
+        : m_template(dialogTemplate), m_holders(dialogTemplate.controls.size(), nullptr),
+          m_namesSomething(dialogTemplate.controls.size(), false)
+    {
+        const auto& controls = m_template.controls;
+        std::vector<const ControlTemplate*> boxes;
+        for (const ControlTemplate& control : controls) {
+            if (control.kind == ControlKind::GroupBox)
+                boxes.push_back(&control);
+        }
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            m_holders[i] = HolderOf(controls[i], boxes);
+            // Labels that name a field, a list or a radio set move with what they name.
+            const ControlTemplate& control = controls[i];
+            const bool named = control.kind == ControlKind::Edit || control.kind == ControlKind::DropDownList ||
+                               (control.kind == ControlKind::RadioButton && (control.style & kGroupStart));
+            if (!named)
+                continue;
+            if (const ControlTemplate* label = LabelOf(m_template, control))
+                m_namesSomething[static_cast<std::size_t>(label - controls.data())] = true;
+        }
+    }
 
     std::vector<PageNode> Build()
     {
@@ -160,29 +184,18 @@ public:
     }
 
 private:
-    // The smallest group box holding the control, if any.
-    const ControlTemplate* HolderOf(const ControlTemplate& control) const
+    // The smallest of the group boxes holding the control, if any.
+    static const ControlTemplate* HolderOf(const ControlTemplate& control,
+                                           const std::vector<const ControlTemplate*>& boxes)
     {
         const ControlTemplate* holder = nullptr;
-        for (const ControlTemplate& box : m_template.controls) {
-            if (box.kind != ControlKind::GroupBox || &box == &control || !Contains(RectOf(box), RectOf(control)))
+        for (const ControlTemplate* box : boxes) {
+            if (box == &control || !Contains(RectOf(*box), RectOf(control)))
                 continue;
-            if (!holder || Contains(RectOf(*holder), RectOf(box)))
-                holder = &box;
+            if (!holder || Contains(RectOf(*holder), RectOf(*box)))
+                holder = box;
         }
         return holder;
-    }
-
-    // Labels that name a field, a list or a radio set move with what they name.
-    const ControlTemplate* NamedBy(const ControlTemplate& label) const
-    {
-        for (const ControlTemplate& control : m_template.controls) {
-            const bool named = control.kind == ControlKind::Edit || control.kind == ControlKind::DropDownList ||
-                               (control.kind == ControlKind::RadioButton && (control.style & kGroupStart));
-            if (named && LabelOf(m_template, control) == &label)
-                return &control;
-        }
-        return nullptr;
     }
 
     std::vector<Block> BlocksWithin(std::optional<const ControlTemplate*> holder)
@@ -191,9 +204,9 @@ private:
         const auto& controls = m_template.controls;
         for (std::size_t i = 0; i < controls.size(); ++i) {
             const ControlTemplate& control = controls[i];
-            if (HolderOf(control) != holder.value_or(nullptr))
+            if (m_holders[i] != holder.value_or(nullptr))
                 continue;
-            if (control.kind == ControlKind::Label && NamedBy(control))
+            if (control.kind == ControlKind::Label && m_namesSomething[i])
                 continue; // placed with what it names
             Block block;
             block.rect = RectOf(control);
@@ -321,6 +334,8 @@ private:
     }
 
     const DialogTemplate& m_template;
+    std::vector<const ControlTemplate*> m_holders; // by control index
+    std::vector<bool> m_namesSomething;            // by control index
     std::vector<PageNode> m_nodes;
 };
 

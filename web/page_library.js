@@ -35,6 +35,19 @@ mergeInto(LibraryManager.library, {
     copyText: function (text, buffer, length) {
       for (var i = 0; i < length; ++i) HEAPU16[(buffer >> 1) + i] = text.charCodeAt(i);
     },
+    // The address's fragment as the program last asked for it, and when it
+    // was last written (tarvel_page_replace_fragment).
+    fragment: '',
+    fragmentTimer: 0,
+    fragmentWritten: -Infinity,
+    fragmentInterval: 100,
+    writeFragment: function () {
+      var P = TarvelPage;
+      P.fragmentTimer = 0;
+      if (location.hash === P.fragment) return;
+      history.replaceState(null, '', P.fragment);
+      P.fragmentWritten = performance.now();
+    },
   },
 
   tarvel_page_create_dialog__deps: ['$TarvelPage', '$stringToNewUTF8'],
@@ -262,14 +275,26 @@ mergeInto(LibraryManager.library, {
     if (fragment.length <= capacity) TarvelPage.copyText(fragment, buffer, fragment.length);
     return fragment.length;
   },
-  // Browsers throttle frequent history writes, so an unchanged address is
-  // not written again.
+  // Browsers throttle frequent history writes (Chromium drops those past
+  // about 200 in 10 s), so the address is written at most once in
+  // fragmentInterval ms: a write that comes sooner waits, and the latest one
+  // then goes in its place. An unchanged address is not written again.
+  tarvel_page_replace_fragment__deps: ['$TarvelPage'],
   tarvel_page_replace_fragment: function (ascii) {
-    var hash = '#' + UTF8ToString(ascii);
-    if (location.hash !== hash) history.replaceState(null, '', hash);
+    var P = TarvelPage;
+    P.fragment = '#' + UTF8ToString(ascii);
+    if (P.fragmentTimer) return;
+    var wait = P.fragmentWritten + P.fragmentInterval - performance.now();
+    if (wait > 0) P.fragmentTimer = setTimeout(P.writeFragment, wait); else P.writeFragment();
   },
+  tarvel_page_ready__deps: ['$TarvelPage'],
   tarvel_page_ready: function () {
-    addEventListener('hashchange', function () { _tarvel_web_fragment_changed(); });
+    addEventListener('hashchange', function () {
+      // The address the user gave wins over a write still waiting.
+      clearTimeout(TarvelPage.fragmentTimer);
+      TarvelPage.fragmentTimer = 0;
+      _tarvel_web_fragment_changed();
+    });
     performance.mark('tarvel-ready');
     document.documentElement.dataset.ready = '';
   },

@@ -70,6 +70,7 @@ bool CTarvelDlg::OnInitDialog()
     SelectInitialChoices();
     // Where a desktop window has its menu entry, under the window.
     AddMenuAction(*this, kCompareCommand, IDS_COMPAREBOX);
+    AddMenuAction(*this, kCopyLinkCommand, IDS_COPY_LINK);
     for (const int field : FieldIds())
         tarvel_page_set_number_field(Handle(), field, HoldsWholeNumber(field) ? 0 : 1);
     return true; // the focus goes to the first tab stop, field 1006
@@ -93,6 +94,9 @@ void CTarvelDlg::OnCommand(int id, Notification code)
             break;
         case kCompareCommand:
             OnCompareBox();
+            break;
+        case kCopyLinkCommand:
+            CopySetupLink();
             break;
         }
     } else if (code == Notification::SelectionChanged) {
@@ -154,7 +158,7 @@ void CTarvelDlg::OnCompareBox()
 {
     if (!Calculate())
         return;
-    auto dialog = std::make_unique<CCompareDlg>(LastInputs(), LastValues(), m_aLayout,
+    auto dialog = std::make_unique<CCompareDlg>(LastInputs(), LastValues(), m_aLayout, *this,
                                                 [this](const PotentialLayout& lines) { SetCurrentLines(lines); },
                                                 m_planFields, [this] { WriteSetupLink(); });
     if (m_currentLines && IsLegalLayout(*m_currentLines, m_nJob))

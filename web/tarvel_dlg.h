@@ -53,6 +53,8 @@ protected:
 private:
     // The command of the button "잠재능력 비교...", the system menu's.
     static constexpr int kCompareCommand = static_cast<int>(tarvel::IDM_COMPAREBOX);
+    // The page's own button "링크 복사", which no desktop window has.
+    static constexpr int kCopyLinkCommand = 0x7F10;
 
     void OnBnClickedAbout();
     // The calculate command; the chart goes with results that did not come.

@@ -1,7 +1,8 @@
 #pragma once
 // The comparison window "잠재능력 비교" on Windows, built from template 104:
 // the player's nine lines as lists, the results rewritten at every pick, the
-// button that opens the re-roll plan, and the button "확인".
+// button "게임 능력치로 채우기...", the button that opens the re-roll plan, and
+// the button "확인".
 
 #include "comparison_dialog.h"
 #include "modal_dialog.h"
@@ -14,10 +15,11 @@ public:
     using tarvel::ComparisonDialog::IDD;
 
     // The main window's last calculation: its inputs, magnitudes and best
-    // layout, where the lists start. Modal to pParent, over which it opens
-    // centred.
+    // layout, where the lists start. pMain is the main window that the
+    // game-stats window fills, or nullptr for a comparison that stands
+    // alone. Modal to pParent, over which it opens centred.
     CCompareDlg(const tarvel::CalculationInputs& inputs, const tarvel::LineValues& values,
-                const tarvel::PotentialLayout& best, HWND pParent);
+                const tarvel::PotentialLayout& best, tarvel::CalculatorDialog* pMain, HWND pParent);
 
 protected:
     tarvel::DialogWindow& Window() override { return m_window; }
@@ -32,5 +34,9 @@ protected:
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // Button 1171 "게임 능력치로 채우기...".
+    void OnFillFromGame();
+
     tarvel::win32::Win32DialogWindow m_window{*this};
+    tarvel::CalculatorDialog* m_pMain;
 };

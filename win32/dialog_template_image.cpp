@@ -111,8 +111,9 @@ DialogTemplateImage::DialogTemplateImage(const DialogTemplate& t)
     AppendDword(0);            // help identifier
     AppendDword(WindowExStyleOf(t));
     AppendDword(WindowStyleOf(t));
-    AppendWord(static_cast<WORD>(t.controls.size()));
-    for (const int value : {t.x, t.y, t.cx, t.cy})
+    const std::size_t stripControls = t.strip ? t.strip->controls.size() : 0;
+    AppendWord(static_cast<WORD>(t.controls.size() + stripControls));
+    for (const int value : {t.x, t.y, t.cx, WindowHeightOf(t)})
         AppendWord(static_cast<WORD>(static_cast<short>(value)));
     AppendWord(0); // no menu
     AppendWord(0); // the standard dialog class
@@ -123,6 +124,13 @@ DialogTemplateImage::DialogTemplateImage(const DialogTemplate& t)
     AppendText(t.font.face);
     for (const ControlTemplate& control : t.controls)
         AppendControl(control);
+    // The strip's buttons after the template's controls, under its area.
+    if (t.strip) {
+        for (ControlTemplate control : t.strip->controls) {
+            control.y += t.cy;
+            AppendControl(control);
+        }
+    }
 }
 
 void DialogTemplateImage::AppendDword(DWORD value)

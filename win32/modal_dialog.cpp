@@ -110,10 +110,12 @@ void ModalDialog::OrderControlsAfterTheirLabels()
     const DialogTemplate& dialogTemplate = *FindDialogTemplate(m_templateId);
     // The dialog manager created the controls in template order, the first
     // on top.
+    // The strip's buttons come last and stay there.
     std::vector<HWND> controls;
     for (HWND child = GetWindow(m_hWnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         controls.push_back(child);
-    if (controls.size() != dialogTemplate.controls.size())
+    const std::size_t stripControls = dialogTemplate.strip ? dialogTemplate.strip->controls.size() : 0;
+    if (controls.size() != dialogTemplate.controls.size() + stripControls)
         return;
     HWND previous = HWND_TOP;
     for (const std::size_t index : LabelledOrder(dialogTemplate)) {

@@ -73,6 +73,12 @@ BOOL CTarvelDlg::OnCommand(int id, int code)
         case IDC_CALCULATE:
             OnBnClickedCalculate();
             return TRUE;
+        case IDC_COMPARE:
+            OnCompare();
+            return TRUE;
+        case IDC_SWEEP:
+            OnSweepBox();
+            return TRUE;
         case IDC_JOB_ZERO:
             OnBnClickedJobZero();
             return TRUE;
@@ -119,7 +125,7 @@ void CTarvelDlg::OnCompare()
 {
     if (!RunCalculateCommand())
         return;
-    CCompareDlg dlgCompare(LastInputs(), LastValues(), m_aLayout, m_hWnd);
+    CCompareDlg dlgCompare(LastInputs(), LastValues(), m_aLayout, this, m_hWnd);
     dlgCompare.DoModal();
 }
 

@@ -37,9 +37,9 @@ private:
     BOOL OnPaint();
     HICON OnQueryDragIcon() const { return m_hIcon; }
     void OnBnClickedAbout();
-    // The comparison window, opened from the system menu.
+    // The comparison window, opened from the system menu or the strip's button.
     void OnCompare();
-    // The sweep window, opened from the system menu.
+    // The sweep window, opened from the system menu or the strip's button.
     void OnSweepBox();
     // Control notifications (WM_COMMAND) by control and notification code.
     BOOL OnCommand(int id, int code);

@@ -1,5 +1,6 @@
 #include "calculator_dialog.h"
 
+#include "decimal_text.h"
 #include "dialog_template.h"
 #include "field_text.h"
 #include "result_text.h"
@@ -165,6 +166,14 @@ bool CalculatorDialog::RunCalculateCommand()
         ShowItemLines(layout.subspan(kLinesPerItem * item).first<kLinesPerItem>(), kFirstLineIds[item]);
     OnCalculationShown();
     return true;
+}
+
+bool CalculatorDialog::EnterStats(const StatTotals& stats)
+{
+    Window().SetItemText(IDC_BOSS_DAMAGE_EDIT, Utf16Text(FormatIntegerField(stats.nBossDamage)));
+    Window().SetItemText(IDC_ATTACK_EDIT, Utf16Text(FormatIntegerField(stats.nAttackPercent)));
+    Window().SetItemText(IDC_IGNORE_DEFENSE_EDIT, Utf16Text(ShortestDecimalText(stats.dIgnoreDefense)));
+    return RunCalculateCommand();
 }
 
 CalculationInputs CalculatorDialog::LastInputs() const

@@ -12,6 +12,7 @@
 #include "potential_layout.h"
 #include "resource_ids.h"
 #include "result_text.h"
+#include "stats_without_lines.h"
 
 #include <array>
 #include <cstdint>
@@ -40,6 +41,11 @@ public:
     // layout (m_aLayout).
     CalculationInputs LastInputs() const;
     LineValues LastValues() const;
+    const PotentialLayout& LastBestLayout() const { return m_aLayout; }
+    // Writes the stats into fields 1006-1008, the ignore-defense in its
+    // shortest form so that it reads back to the same bits, and runs the
+    // calculate command; its result.
+    bool EnterStats(const StatTotals& stats);
     // Lists 1001, 1002 and 1003.
     void OnCbnSelchangeIgnoreDefenseFirst();
     void OnCbnSelchangeBossFirst();

@@ -14,9 +14,9 @@ namespace tarvel {
 struct ChartReading {
     std::int32_t nDefense = 0;
     double x = 0.0;
-    std::optional<double> y; // none for an undefined gain
-    // "방어율 300%  131/131/322  상승률 155.123%"; a gain that is no number
-    // reads "무한대" or "정의되지 않음".
+    std::optional<double> y; // none for an undefined gain; the scale's top edge for one above it
+    // "방어율 300%  131/131/322  상승률 155.123%"; the gain as
+    // FormatGainPercent writes it ("93.6경%", "무한대", "정의되지 않음").
     std::string text;
 };
 

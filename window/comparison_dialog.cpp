@@ -52,6 +52,16 @@ void ComparisonDialog::OnListSelected(int listId, int entry)
     OnCurrentLinesChanged();
 }
 
+void ComparisonDialog::EnterGameStats(CalculatorDialog& main, const StatTotals& base)
+{
+    if (!main.EnterStats(base))
+        return;
+    m_inputs = main.LastInputs();
+    m_values = main.LastValues();
+    m_aBest = main.LastBestLayout();
+    ShowResults();
+}
+
 void ComparisonDialog::ShowResults()
 {
     for (const LabelText& label : ComposeComparisonTexts(m_inputs, m_values, m_aCurrent, m_aBest))

@@ -4,12 +4,15 @@
 // lines as the nine lists show them. Every change of a list rewrites the
 // results. A front-end derives its dialog from it, hands it its window,
 // calls InitDialogControls when the window exists and routes the lists'
-// selection changes to OnListSelected.
+// selection changes to OnListSelected; its button "게임 능력치로 채우기..."
+// opens the game-stats window and hands what it accepts to EnterGameStats.
 
+#include "calculator_dialog.h"
 #include "dialog_window.h"
 #include "layout_search.h"
 #include "potential_layout.h"
 #include "resource_ids.h"
+#include "stats_without_lines.h"
 
 namespace tarvel {
 
@@ -35,6 +38,12 @@ public:
     const PotentialLayout& CurrentLayout() const { return m_aCurrent; }
     const CalculationInputs& Inputs() const { return m_inputs; }
     const LineValues& Values() const { return m_values; }
+
+    // The game-stats window was accepted with these stats without the lines:
+    // the main window takes them and calculates, and the results follow its
+    // new calculation while the player's lines stay. When the main window
+    // refuses to calculate (its message shown), the results stay as they are.
+    void EnterGameStats(CalculatorDialog& main, const StatTotals& base);
 
 protected:
     virtual DialogWindow& Window() = 0;

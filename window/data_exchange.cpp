@@ -50,11 +50,21 @@ void DataExchange::ExchangeEditField(const EditFieldRule& rule, FieldValue value
                 return;
             }
             *member = *number;
-            if (IsBeyondBounds(rule, value)) {
-                Fail(rule.controlId, Utf16Text(FormatRangeMessage(LoadStringText(rule.rangeMessageId),
-                                                                  BoundText(rule.minimum, member),
-                                                                  BoundText(rule.maximum, member))));
-            }
+            if (IsBeyondBounds(rule, value))
+                RefuseOutOfRange(rule.controlId, rule, value);
+        },
+        value);
+}
+
+void DataExchange::RefuseOutOfRange(int controlId, const EditFieldRule& rule, FieldValue value)
+{
+    if (m_bFailed)
+        return;
+    std::visit(
+        [&](auto* member) {
+            Fail(controlId, Utf16Text(FormatRangeMessage(LoadStringText(rule.rangeMessageId),
+                                                         BoundText(rule.minimum, member),
+                                                         BoundText(rule.maximum, member))));
         },
         value);
 }

@@ -26,6 +26,12 @@ public:
     // field into the member. After the first failure it does nothing.
     void ExchangeEditField(const EditFieldRule& rule, FieldValue value);
 
+    // Refuses, with the range message of `rule`, a value that `rule` does
+    // not take and that came from the field `controlId`, whose own rule may
+    // differ (a stat worked out from what was typed there). After the first
+    // failure it does nothing.
+    void RefuseOutOfRange(int controlId, const EditFieldRule& rule, FieldValue value);
+
 private:
     // Warns, then puts the focus on the field with its whole text selected.
     void Fail(int controlId, std::u16string_view message);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace tarvel {
 
@@ -26,6 +27,13 @@ constexpr std::array<std::string_view, 10> kBandColours{
     "#fce4c4", "#b16a23", "#dcefd4", "#458a4e", "#dde8f8",
     "#507dbb", "#f2def4", "#9969a9", "#fbf3bf", "#8a7c20",
 };
+// The same hues for a dark scheme, deep and mid tones by turns: each deep one
+// against either mid one has a contrast above 3.05:1, and white text on a
+// mid one above 5:1.
+constexpr std::array<std::string_view, 10> kDarkBandColours{
+    "#352002", "#a25f1c", "#16290d", "#367d3f", "#0d2446",
+    "#3d70b7", "#3c1340", "#9655ac", "#2a2402", "#7d6f19",
+};
 
 // Measures in units of the font size.
 constexpr double kChartHeight = 16.0;
@@ -36,6 +44,9 @@ constexpr double kInfinityStrip = 1.6; // above the finite scale
 constexpr double kXTickSpacing = 3.5;
 constexpr double kYTickSpacing = 2.0;
 constexpr double kBaselineDrop = 0.35; // from a line's middle to the baseline of text set on it
+constexpr double kMarkGap = 0.25;      // from the top edge to a mark of points above the scale
+constexpr double kMarkHalfWidth = 0.3;
+constexpr double kMarkHeight = 0.5;
 
 // No font metrics here: digits, "/" and "." are taken as 0.6 of the size
 // wide, "%" and anything else (Hangul) as a whole size, which errs on the
@@ -97,25 +108,43 @@ void SetXAxis(DefenseChart& chart)
                     std::string(kXTitle)};
 }
 
-// The finite scale from 0 (or a lower gain) to the highest finite gain,
-// rounded out to whole steps.
+// The highest finite gains may leave the scale: at most one point in
+// kLeavingShareDivisor, and only where keeping them would leave the rest
+// less than kLeastOrdinaryShare of its height. Near a score of 0 without the
+// lines the gain shoots up over the last few defenses, to 10^17 % and more,
+// and would flatten the rest of the curve onto 0.
+constexpr std::size_t kLeavingShareDivisor = 20; // 5 %
+constexpr double kLeastOrdinaryShare = 0.5;
+
+// The top of the finite scale: under the line of infinite gains, if any.
+double FiniteTop(const DefenseChart& chart)
+{
+    return chart.plotTop + (chart.infinityY ? kInfinityStrip * chart.fontSize : 0.0);
+}
+
+// The finite scale from 0 (or a lower gain) to the highest finite gain that
+// stays on it, rounded out to whole steps.
 std::vector<double> SetGainScale(DefenseChart& chart, const DefenseSweep& sweep)
 {
-    bool any = false;
+    std::vector<double> finite;
+    for (const DefenseSweepPoint& point : sweep.points) {
+        if (std::isfinite(point.result.dDamageGain))
+            finite.push_back(point.result.dDamageGain);
+    }
+    std::sort(finite.begin(), finite.end());
     double low = 0.0;
     double high = 0.0;
-    for (const DefenseSweepPoint& point : sweep.points) {
-        const double gain = point.result.dDamageGain;
-        if (!std::isfinite(gain))
-            continue;
-        low = std::min(low, gain);
-        high = any ? std::max(high, gain) : gain;
-        any = true;
+    if (!finite.empty()) {
+        low = std::min(low, finite.front());
+        high = finite.back();
+        const double ordinaryHigh = finite[finite.size() - 1 - finite.size() / kLeavingShareDivisor];
+        if ((ordinaryHigh - low) < kLeastOrdinaryShare * (high - low))
+            high = ordinaryHigh;
     }
     if (!(high > low))
         high = low + 1.0;
-    const double finiteTop = chart.plotTop + (chart.infinityY ? kInfinityStrip * chart.fontSize : 0.0);
-    const double fit = std::max(2.0, std::floor((chart.plotBottom - finiteTop) / (kYTickSpacing * chart.fontSize)));
+    const double height = chart.plotBottom - FiniteTop(chart);
+    const double fit = std::max(2.0, std::floor(height / (kYTickSpacing * chart.fontSize)));
     const Step step = NiceStep((high - low) / fit);
     const double first = std::floor(low / step.value);
     const double last = std::ceil(high / step.value);
@@ -131,17 +160,56 @@ std::vector<double> SetGainScale(DefenseChart& chart, const DefenseSweep& sweep)
     return values;
 }
 
-void PlaceBandLabel(const DefenseChart& chart, ChartBand& band)
+// The layout written across a stretch of the plot where it fits, else
+// upright; nothing where neither fits.
+std::optional<ChartText> LabelWithin(const DefenseChart& chart, const std::string& layout, double left, double right)
 {
     const double f = chart.fontSize;
-    const double textWidth = EstimatedWidth(band.layout, f);
-    const double middle = (band.left + band.right) / 2.0;
-    const double bandWidth = band.right - band.left;
-    if (bandWidth >= textWidth + 0.6 * f)
-        band.label = ChartText{middle, chart.plotBottom - 0.5 * f, TextAnchor::Middle, false, band.layout};
-    else if (bandWidth >= 1.3 * f && chart.plotBottom - chart.plotTop >= textWidth + 0.8 * f)
-        band.label = ChartText{middle + kBaselineDrop * f, chart.plotBottom - 0.4 * f, TextAnchor::Start, true,
-                               band.layout};
+    const double textWidth = EstimatedWidth(layout, f);
+    const double middle = (left + right) / 2.0;
+    const double width = right - left;
+    if (width >= textWidth + 0.6 * f)
+        return ChartText{middle, chart.plotBottom - 0.5 * f, TextAnchor::Middle, false, layout};
+    if (width >= 1.3 * f && chart.plotBottom - chart.plotTop >= textWidth + 0.8 * f)
+        return ChartText{middle + kBaselineDrop * f, chart.plotBottom - 0.4 * f, TextAnchor::Start, true, layout};
+    return std::nullopt;
+}
+
+// Whether the typed defense's dashed line runs through the label or within
+// a fifth of the text size of it. An upright label's glyphs stand left of
+// its baseline, up to a whole size, and reach 0.3 of it right of it.
+bool LabelMeetsMarker(const DefenseChart& chart, const ChartText& label)
+{
+    const double f = chart.fontSize;
+    const double half = EstimatedWidth(label.text, f) / 2.0;
+    const double left = label.upright ? label.x - f : label.x - half;
+    const double right = label.upright ? label.x + 0.3 * f : label.x + half;
+    return chart.markerX > left - 0.2 * f && chart.markerX < right + 0.2 * f;
+}
+
+// In the middle of its band, or, where the dashed line would cross it
+// there, beside the line: on the wider side of it, else the narrower one;
+// where neither side has room, the band has no label (its title and the
+// table still name it).
+void PlaceBandLabel(const DefenseChart& chart, ChartBand& band)
+{
+    band.label = LabelWithin(chart, band.layout, band.left, band.right);
+    if (!band.label || !LabelMeetsMarker(chart, *band.label))
+        return;
+    const double marker = chart.markerX;
+    const bool leftWider = marker - band.left >= band.right - marker;
+    const std::pair<double, double> sides[] = {
+        leftWider ? std::pair{band.left, marker} : std::pair{marker, band.right},
+        leftWider ? std::pair{marker, band.right} : std::pair{band.left, marker},
+    };
+    band.label.reset();
+    for (const auto& [left, right] : sides) {
+        std::optional<ChartText> label = LabelWithin(chart, band.layout, left, right);
+        if (label && !LabelMeetsMarker(chart, *label)) {
+            band.label = std::move(label);
+            return;
+        }
+    }
 }
 
 void AddBands(DefenseChart& chart, const DefenseSweep& sweep)
@@ -153,7 +221,8 @@ void AddBands(DefenseChart& chart, const DefenseSweep& sweep)
         band.nTo = interval.nTo;
         band.left = std::max(chart.plotLeft, ChartX(chart, interval.nFrom - 0.5));
         band.right = std::min(chart.plotRight, ChartX(chart, interval.nTo + 0.5));
-        band.colour = BandColour(i);
+        band.colour = BandColour(i, ColourScheme::Light);
+        band.darkColour = BandColour(i, ColourScheme::Dark);
         band.layout = FormatLayout(interval.layout);
         band.row = FormatIntervalRow(sweep, interval);
         band.holdsTypedDefense = Holds(interval, chart.nTypedDefense);
@@ -178,6 +247,32 @@ std::string CurvePath(const DefenseChart& chart, const DefenseSweep& sweep)
     return path;
 }
 
+bool IsAboveTheScale(const DefenseChart& chart, double gain) { return std::isfinite(gain) && gain > chart.gainHigh; }
+
+// A triangle pointing up, just under the top edge, in the middle of each run
+// of points above the scale.
+std::string AboveScaleMarks(const DefenseChart& chart, const DefenseSweep& sweep)
+{
+    const double f = chart.fontSize;
+    const double top = FiniteTop(chart);
+    std::string path;
+    const auto& points = sweep.points;
+    for (std::size_t first = 0; first < points.size(); ++first) {
+        if (!IsAboveTheScale(chart, points[first].result.dDamageGain))
+            continue;
+        std::size_t last = first;
+        while (last + 1 < points.size() && IsAboveTheScale(chart, points[last + 1].result.dDamageGain))
+            ++last;
+        const double x =
+            (ChartX(chart, points[first].nMonsterDefense) + ChartX(chart, points[last].nMonsterDefense)) / 2.0;
+        path += FormatPrintf("M%.2lf %.2lfL%.2lf %.2lfL%.2lf %.2lfZ",
+                             {x, top + kMarkGap * f, x + kMarkHalfWidth * f, top + (kMarkGap + kMarkHeight) * f,
+                              x - kMarkHalfWidth * f, top + (kMarkGap + kMarkHeight) * f});
+        first = last;
+    }
+    return path;
+}
+
 } // namespace
 
 std::int32_t ChartMaxDefense(std::int32_t typedDefense)
@@ -191,7 +286,11 @@ DefenseSweep SweepForChart(const CalculationInputs& inputs, const LineValues& va
     return SweepMonsterDefense(inputs, values, 0, ChartMaxDefense(inputs.nMonsterDefense), 1);
 }
 
-std::string BandColour(std::size_t band) { return std::string(kBandColours[band % kBandColours.size()]); }
+std::string BandColour(std::size_t band, ColourScheme scheme)
+{
+    const auto& colours = scheme == ColourScheme::Dark ? kDarkBandColours : kBandColours;
+    return std::string(colours[band % colours.size()]);
+}
 
 double ChartX(const DefenseChart& chart, double defense)
 {
@@ -204,7 +303,9 @@ std::optional<double> ChartY(const DefenseChart& chart, double gain)
         return chart.infinityY;
     if (!std::isfinite(gain))
         return std::nullopt;
-    const double finiteTop = chart.plotTop + (chart.infinityY ? kInfinityStrip * chart.fontSize : 0.0);
+    const double finiteTop = FiniteTop(chart);
+    if (gain >= chart.gainHigh) // the top tick too, so that a point above the scale lies exactly on it
+        return finiteTop;
     return chart.plotBottom - (gain - chart.gainLow) / (chart.gainHigh - chart.gainLow) * (chart.plotBottom - finiteTop);
 }
 
@@ -242,10 +343,12 @@ DefenseChart LayOutDefenseChart(const DefenseSweep& sweep, std::int32_t typedDef
                                         TextAnchor::End, false, std::string(kInfinityText)};
 
     SetXAxis(chart);
+    // The bands' labels keep clear of the marker.
+    chart.markerX = ChartX(chart, typedDefense);
     AddBands(chart, sweep);
     chart.curve = CurvePath(chart, sweep);
+    chart.aboveScaleMarks = AboveScaleMarks(chart, sweep);
 
-    chart.markerX = ChartX(chart, typedDefense);
     const std::string marker = FormatPrintf(kMarkerFormat, {typedDefense});
     const double half = EstimatedWidth(marker, f) / 2.0;
     chart.markerLabel = {std::clamp(chart.markerX, half, std::max(half, width - half)), chart.plotTop - 0.45 * f,

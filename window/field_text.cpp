@@ -45,7 +45,15 @@ std::size_t CountDigits(std::u16string_view text, std::size_t from)
     return i - from;
 }
 
-std::optional<double> ParseWord(std::u16string_view text)
+// A number read from the front of a text, and the length of text it took
+// (leading white space and sign included).
+template <class T>
+struct NumberPrefix {
+    T value;
+    std::size_t length;
+};
+
+std::optional<NumberPrefix<double>> ReadWord(std::u16string_view text)
 {
     std::string ascii;
     for (std::size_t i = 0; i < text.size() && i < 8 && IsAsciiLetter(text[i]); ++i)
@@ -54,10 +62,10 @@ std::optional<double> ParseWord(std::u16string_view text)
     const std::optional<DecimalPrefix> number = ReadDecimalPrefix(ascii);
     if (!number || number->length == 0)
         return std::nullopt;
-    return number->value;
+    return NumberPrefix<double>{number->value, number->length};
 }
 
-std::optional<double> ParseDecimal(std::u16string_view text)
+std::optional<NumberPrefix<double>> ReadDigits(std::u16string_view text)
 {
     const std::size_t intDigits = CountDigits(text, 0);
     std::size_t length = intDigits;
@@ -85,16 +93,16 @@ std::optional<double> ParseDecimal(std::u16string_view text)
     const std::optional<DecimalPrefix> number = ReadDecimalPrefix(ascii);
     if (!number)
         return std::nullopt;
-    return number->value;
+    return NumberPrefix<double>{number->value, length};
 }
 
-} // namespace
-
-std::optional<std::int32_t> ParseDecimalInteger(std::u16string_view text)
+// Leading white space, an optional sign, digits up to the first other
+// character.
+std::optional<NumberPrefix<std::int32_t>> ReadIntegerPrefix(std::u16string_view text)
 {
-    text = SkipBlanks(text);
-    const bool negative = TakeSign(text);
-    const std::size_t digits = CountDigits(text, 0);
+    std::u16string_view rest = SkipBlanks(text);
+    const bool negative = TakeSign(rest);
+    const std::size_t digits = CountDigits(rest, 0);
     if (digits == 0)
         return std::nullopt;
     // Accumulate towards the sign's limit so that its magnitude is exact.
@@ -102,30 +110,74 @@ std::optional<std::int32_t> ParseDecimalInteger(std::u16string_view text)
     constexpr long long kMin = std::numeric_limits<std::int32_t>::min();
     long long value = 0;
     for (std::size_t i = 0; i < digits; ++i) {
-        value = value * 10 + (text[i] - u'0');
+        value = value * 10 + (rest[i] - u'0');
         if (value > -kMin)
             value = -kMin;
     }
+    const std::size_t length = text.size() - rest.size() + digits;
     if (negative)
-        return static_cast<std::int32_t>(-value);
-    return static_cast<std::int32_t>(std::min(value, kMax));
+        return NumberPrefix<std::int32_t>{static_cast<std::int32_t>(-value), length};
+    return NumberPrefix<std::int32_t>{static_cast<std::int32_t>(std::min(value, kMax)), length};
+}
+
+// Leading white space, an optional sign, then digits or one of the words.
+std::optional<NumberPrefix<double>> ReadRealPrefix(std::u16string_view text)
+{
+    std::u16string_view rest = SkipBlanks(text);
+    const bool negative = TakeSign(rest);
+    if (rest.empty())
+        return std::nullopt;
+    const std::optional<NumberPrefix<double>> magnitude = IsAsciiLetter(rest[0]) ? ReadWord(rest) : ReadDigits(rest);
+    if (!magnitude)
+        return std::nullopt;
+    return NumberPrefix<double>{negative ? -magnitude->value : magnitude->value,
+                                text.size() - rest.size() + magnitude->length};
+}
+
+// What may follow a field's number: white space, and in it at most one "%",
+// since the labels ask for percent. Anything else would be a number the
+// field misreads, such as "1,250" or "90.5" read as 1 and 90.
+bool IsUnitTail(std::u16string_view tail)
+{
+    bool percent = false;
+    for (const char16_t c : tail) {
+        if (c == u'%' && !percent)
+            percent = true;
+        else if (!IsBlank(c))
+            return false;
+    }
+    return true;
+}
+
+// The field's number when the whole text it reads is that number.
+template <class T>
+std::optional<T> WholeField(std::u16string_view text, std::optional<NumberPrefix<T>> number)
+{
+    if (!number || !IsUnitTail(text.substr(number->length)))
+        return std::nullopt;
+    return number->value;
+}
+
+} // namespace
+
+std::optional<std::int32_t> ParseDecimalInteger(std::u16string_view text)
+{
+    const std::optional<NumberPrefix<std::int32_t>> number = ReadIntegerPrefix(text);
+    if (!number)
+        return std::nullopt;
+    return number->value;
 }
 
 std::optional<std::int32_t> ParseIntegerField(std::u16string_view text)
 {
-    return ParseDecimalInteger(text.substr(0, kIntegerFieldReadLength));
+    text = text.substr(0, kIntegerFieldReadLength);
+    return WholeField(text, ReadIntegerPrefix(text));
 }
 
 std::optional<double> ParseRealField(std::u16string_view text)
 {
-    text = SkipBlanks(text.substr(0, kRealFieldReadLength));
-    const bool negative = TakeSign(text);
-    if (text.empty())
-        return std::nullopt;
-    const std::optional<double> magnitude = IsAsciiLetter(text[0]) ? ParseWord(text) : ParseDecimal(text);
-    if (!magnitude)
-        return std::nullopt;
-    return negative ? -*magnitude : *magnitude;
+    text = text.substr(0, kRealFieldReadLength);
+    return WholeField(text, ReadRealPrefix(text));
 }
 
 namespace {
@@ -164,7 +216,14 @@ std::optional<double> ReadDecimal(std::string_view text)
 {
     if (!IsDecimalText(text))
         return std::nullopt;
-    return ParseRealField(FieldText(text));
+    // Read as the field reads it, but without the field's check of what
+    // follows: a whole match may end in a NaN's "(...)", which is left unread.
+    const std::u16string field = FieldText(text);
+    const std::optional<NumberPrefix<double>> number =
+        ReadRealPrefix(std::u16string_view(field).substr(0, kRealFieldReadLength));
+    if (!number)
+        return std::nullopt;
+    return number->value;
 }
 
 std::string FormatIntegerField(std::int32_t value)

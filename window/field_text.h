@@ -15,18 +15,24 @@ inline constexpr std::size_t kIntegerFieldReadLength = 63;
 inline constexpr std::size_t kRealFieldReadLength = 399;
 
 // Leading white space, an optional sign, decimal digits up to the first other
-// character. No digit: no number. A value beyond 32 bits saturates to the
-// nearest 32-bit limit.
+// character; whatever follows is ignored (a list entry's text). No digit: no
+// number. A value beyond 32 bits saturates to the nearest 32-bit limit.
 std::optional<std::int32_t> ParseDecimalInteger(std::u16string_view text);
 
-// ParseDecimalInteger of the first kIntegerFieldReadLength characters.
+// The edit fields. Of the first kIntegerFieldReadLength or
+// kRealFieldReadLength characters, the number may be followed by white space
+// with at most one "%" in it ("250%", "250 %", "250 "); anything else after
+// it ("1,250", "90.5" in an integer field, "12%%") and a text without a
+// number give nullopt.
+
+// Leading white space, an optional sign, decimal digits, read as
+// ParseDecimalInteger reads them.
 std::optional<std::int32_t> ParseIntegerField(std::u16string_view text);
 
-// The first kRealFieldReadLength characters: leading white space, an optional
-// sign, then digits with an optional fraction (".5" and "5." count) and an
-// optional exponent, or "inf", "infinity" or "nan" in any letter case.
-// Whatever follows the number is ignored; no number at all: nullopt.
-// Magnitudes beyond the double range become infinity, tiny ones round to zero.
+// Leading white space, an optional sign, then digits with an optional
+// fraction (".5" and "5." count) and an optional exponent ("1e2"), or "inf",
+// "infinity" or "nan" in any letter case. Magnitudes beyond the double range
+// become infinity, tiny ones round to zero.
 std::optional<double> ParseRealField(std::u16string_view text);
 
 // Number text that must be a number throughout (a command-line argument, a

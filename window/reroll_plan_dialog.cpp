@@ -15,7 +15,7 @@ namespace tarvel {
 
 namespace {
 
-constexpr std::array<int, kMaxRerollItems> kOddsIds{IDC_PLAN_ODDS_1, IDC_PLAN_ODDS_2, IDC_PLAN_ODDS_3};
+constexpr std::array<int, kItemCount> kOddsIds{IDC_PLAN_ODDS_1, IDC_PLAN_ODDS_2, IDC_PLAN_ODDS_3};
 
 constexpr char kNoChanceText[] =
     "위 표에 줄마다 보공·공퍼·방무가 나올 확률을 입력하면, 어느 아이템부터 다시 돌릴지와 목표까지 드는 비용이 "

@@ -97,7 +97,7 @@ PlanTexts ComposePlanTexts(const RerollPlan& plan, double targetPercent)
     std::string tied;
     std::size_t tiedCount = 0;
     for (const ItemStart& start : plan.startWith) {
-        if (!start.bTiedForFirst)
+        if (!start.bStartsBest)
             continue;
         tied += (tied.empty() ? "" : ", ") + RerollItemName(start.item);
         ++tiedCount;

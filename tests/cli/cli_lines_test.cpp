@@ -2,6 +2,7 @@
 // errors they give, read and reported in-process as tarvel-cli does.
 #include "cli_options.h"
 #include "cli_report.h"
+#include "command_line_report.h"
 #include "damage_model.h"
 #include "json_output.h"
 #include "text_output.h"
@@ -21,12 +22,7 @@ namespace {
 
 std::string Report(const std::vector<std::string>& arguments)
 {
-    const ParsedCommandLine parsed = ParseCommandLine(arguments);
-    const auto* options = std::get_if<CliOptions>(&parsed);
-    if (options == nullptr)
-        return "refused: " + std::get<CliExit>(parsed).stderrText;
-    const CliReport report = BuildReport(*options);
-    return options->bJson ? FormatJsonReport(report) : FormatTextReport(report, options->values);
+    return CommandLineReport(arguments);
 }
 
 struct RefusedCase {
@@ -81,10 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "--keep 값 \"\?\?\?/\?\?\?/1\?\?\": 엠블렘에는 보스 몬스터 공격 시 데미지(1) 옵션을 둘 수 없습니다."},
         RefusedCase{"KeepZeroSecondaryDiffers",
                     {"--keep", "1\?\?/2\?\?/\?\?\?", "--job", "zero"},
-                    "--keep 값 \"1\?\?/2\?\?/\?\?\?\": 제로는 보조 무기가 무기와 같아야 합니다"},
+                    "--keep 값 \"1\?\?/2\?\?/\?\?\?\": 제로는 보조 무기가 무기와 같아야 합니다."},
         RefusedCase{"CurrentZeroSecondaryDiffersWithJobAfter",
                     {"--current", "131/121/332", "--job", "zero"},
-                    "--current 값 \"131/121/332\": 제로는 보조 무기가 무기와 같아야 합니다"},
+                    "--current 값 \"131/121/332\": 제로는 보조 무기가 무기와 같아야 합니다."},
         RefusedCase{"CurrentAllIgnoreEmblem",
                     {"--current", "131/121/333"},
                     "--current 값 \"131/121/333\": 한 아이템의 세 줄을 모두 몬스터 방어율 무시(333)로 둘 수 없습니다."},
@@ -93,13 +89,35 @@ INSTANTIATE_TEST_SUITE_P(
                     "--current 값 \"131/121/33\?\": 배치는 131/121/322처럼 무기/보조 무기/엠블렘 순서로 1~3의 숫자 세 "
                     "개씩을 \"/\"로 나누어 쓰십시오 (1 보스 몬스터 공격 시 데미지, 2 공격력(마력), 3 몬스터 방어율 "
                     "무시)."},
+        RefusedCase{"StatsIncludeCurrentWithoutCurrent",
+                    {"--boss-damage", "140", "--stats-include-current"},
+                    "--stats-include-current 옵션은 --current와 함께 주어야 합니다."},
+        // The missing --current stands before the bad value.
+        RefusedCase{"StatsIncludeCurrentWithoutCurrentFirst",
+                    {"--stats-include-current", "--attack", "x"},
+                    "--stats-include-current 옵션은 --current와 함께 주어야 합니다."},
+        RefusedCase{"StatsIncludeCurrentBossBelowItsLines",
+                    {"--current", "131/131/332", "--stats-include-current", "--boss-damage", "100", "--attack", "9",
+                     "--ignore-defense", "95"},
+                    "--boss-damage 값 \"100\": --current의 잠재능력을 빼면 -40입니다. 0에서 2000 사이의 정수를 "
+                    "입력하십시오."},
+        RefusedCase{"StatsIncludeCurrentAttackLeftAtItsDefault",
+                    {"--current", "131/131/332", "--stats-include-current", "--boss-damage", "140",
+                     "--ignore-defense", "95"},
+                    "--attack 값 \"0\": --current의 잠재능력을 빼면 -9입니다. 0에서 1000 사이의 정수를 입력하십시오."},
+        // What these lines give on 0 comes back a hair below 0.
+        RefusedCase{"StatsIncludeCurrentIgnoreDefenseBelowZero",
+                    {"--current", "131/131/332", "--stats-include-current", "--boss-damage", "140", "--attack", "9",
+                     "--ignore-defense", "79.42"},
+                    "--ignore-defense 값 \"79.42\": --current의 잠재능력을 빼면 -4.440892098500626e-14입니다. 0에서 "
+                    "100 사이의 숫자를 입력하십시오."},
         // --layout keeps its own wording of Zero's rule.
         RefusedCase{"LayoutZeroUnchanged",
                     {"--layout", "131/121/332", "--job", "zero"},
                     "--layout 값 \"131/121/332\": 제로의 보조 무기는 무기와 같은 옵션이어야 합니다."}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
-// The inputs of the sweep's example in the README.
+// The inputs of the sweep's example in docs/cli.md.
 const std::vector<std::string> kTyped = {"--boss-damage", "200", "--attack", "50", "--ignore-defense", "85"};
 
 std::vector<std::string> Typed(std::vector<std::string> more)
@@ -159,6 +177,52 @@ INSTANTIATE_TEST_SUITE_P(
                  "  방어율 890~890%  311/311/332  상승률 무한대~무한대\n"
                  "  방어율 900~1000%  331/311/332  상승률 무한대~무한대\n"}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+// The game shows the defaults' best layout 131/131/332 on 0, 0, 66.67 as 140,
+// 9 and 93.14068600000002; taken out, the lines leave 66.67000000000006.
+const std::vector<std::string> kShownWithCurrent = {"--boss-damage",    "140", "--attack", "9",
+                                                    "--ignore-defense", "93.14068600000002",
+                                                    "--current",        "131/131/332",
+                                                    "--stats-include-current"};
+
+std::vector<std::string> ShownWithCurrent(std::vector<std::string> more)
+{
+    more.insert(more.begin(), kShownWithCurrent.begin(), kShownWithCurrent.end());
+    return more;
+}
+
+TEST(CliStatsIncludeCurrent, TextStartsWithTheStatsWithoutTheLinesAndGoesOnFromThem)
+{
+    const std::string text = Report(ShownWithCurrent({}));
+    const std::string base = "잠재능력을 뺀 능력치\n"
+                             "  보공+댐퍼 : 0%\n"
+                             "  공(마력)퍼 : 0%\n"
+                             "  실질 방무 : 66.670000%\n"
+                             "\n";
+    ASSERT_EQ(text.substr(0, base.size()), base) << text;
+    // The rest is what those stats give when typed.
+    EXPECT_EQ(text.substr(base.size()), Report({"--boss-damage", "0", "--attack", "0", "--ignore-defense",
+                                                 "66.67000000000006", "--current", "131/131/332"}));
+}
+
+TEST(CliStatsIncludeCurrent, JsonHasTheBaseAndIsCalculatedFromIt)
+{
+    const nlohmann::ordered_json document = nlohmann::ordered_json::parse(Report(ShownWithCurrent({"--json"})));
+    const nlohmann::ordered_json& base = document["base"];
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : base.items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"boss_damage", "attack_percent", "ignore_defense"}));
+    EXPECT_EQ(base["boss_damage"], 0);
+    EXPECT_EQ(base["attack_percent"], 0);
+    EXPECT_EQ(Bits(base["ignore_defense"].get<double>()), Bits(66.67000000000006));
+    // Stacked again, the player's lines give what the game showed.
+    EXPECT_EQ(document["current"]["boss_damage"], 140);
+    EXPECT_EQ(document["current"]["attack_percent"], 9);
+    EXPECT_EQ(Bits(document["current"]["ignore_defense"].get<double>()), Bits(93.14068600000002));
+    // Without the switch there is no base.
+    EXPECT_FALSE(nlohmann::ordered_json::parse(Report({"--json", "--current", "131/131/332"})).contains("base"));
+}
 
 TEST(CliLinesJson, CurrentWithKeepComparesWithTheRestrictedBest)
 {

@@ -252,6 +252,61 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"LayoutBeforeARefusedJob", {"--layout", "131/121/322", "--job", "hero"}, kBadJob}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
+// A refused argument is quoted as one line of valid UTF-8 that a terminal
+// shows as text: control characters, "\" and bytes that are no UTF-8 are
+// escaped, and a long argument is cut after 40 characters.
+std::string Unknown(const std::string& shown)
+{
+    return "알 수 없는 인수입니다: \"" + shown + "\". 사용법은 --help로 볼 수 있습니다.";
+}
+
+const std::string kNotInteger = ": 정수를 입력하십시오.";
+const std::string kJobChoice = ": zero(제로)와 other(그 외 직업) 중 하나를 입력하십시오.";
+
+std::string Repeated(const std::string& piece, std::size_t times)
+{
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HostileArguments, RefusalMessageTest,
+    testing::Values(
+        RefusalCase{"ColourSequence", {"--attack", "\x1b[31m1\x1b[0m"},
+                    "--attack 값 \"\\x1b[31m1\\x1b[0m\"" + kNotInteger},
+        RefusalCase{"CarriageReturnOverwritesTheLine", {"--job", "zero\rtarvel-cli: ok"},
+                    "--job 값 \"zero\\rtarvel-cli: ok\"" + kJobChoice},
+        RefusalCase{"LineFeedInAnUnknownArgument", {"--bogus\nsecond line"}, Unknown("--bogus\\nsecond line")},
+        RefusalCase{"TabBellAndDelete", {"--attack", "1\t\a\x7f"}, "--attack 값 \"1\\t\\x07\\x7f\"" + kNotInteger},
+        RefusalCase{"EightBitControlSequenceIntroducer", {"--attack", "\xc2\x9b" "31m"},
+                    "--attack 값 \"\\u009b31m\"" + kNotInteger},
+        RefusalCase{"InvalidBytes", {"--layout", "131/\xff\xfe/332"},
+                    "--layout 값 \"131/\\xff\\xfe/332\": 배치는 131/121/322처럼 무기/보조 무기/엠블렘 순서로 1~3의 "
+                    "숫자 세 개씩을 \"/\"로 나누어 쓰십시오 (1 보스 몬스터 공격 시 데미지, 2 공격력(마력), 3 몬스터 "
+                    "방어율 무시)."},
+        RefusalCase{"TruncatedHangul", {"--job", "\xec\xa0"}, "--job 값 \"\\xec\\xa0\"" + kJobChoice},
+        RefusalCase{"OverlongSlash", {"--job", "\xc0\xaf"}, "--job 값 \"\\xc0\\xaf\"" + kJobChoice},
+        RefusalCase{"EncodedSurrogate", {"--job", "\xed\xa0\x80"}, "--job 값 \"\\xed\\xa0\\x80\"" + kJobChoice},
+        // "\" itself is escaped, so that an escape in the message always
+        // stands for a byte the argument held.
+        RefusalCase{"BackslashIsEscaped", {"--job", "\\x1b"}, "--job 값 \"\\\\x1b\"" + kJobChoice},
+        RefusalCase{"ValidKoreanUnchanged", {"--job", "제로"}, "--job 값 \"제로\"" + kJobChoice},
+        RefusalCase{"FortyCharactersUncut", {"--job", std::string(40, 'a')},
+                    "--job 값 \"" + std::string(40, 'a') + "\"" + kJobChoice},
+        RefusalCase{"LongArgumentCut", {"--job", std::string(128 * 1024, 'a')},
+                    "--job 값 \"" + std::string(40, 'a') + "…\"" + kJobChoice},
+        RefusalCase{"LongUnknownArgumentCut", {"--" + std::string(128 * 1024, 'x')},
+                    Unknown("--" + std::string(38, 'x') + "…")},
+        RefusalCase{"HangulCutBetweenCharacters", {"--job", Repeated("가", 41)},
+                    "--job 값 \"" + Repeated("가", 40) + "…\"" + kJobChoice},
+        RefusalCase{"AnEscapeCountsAsOneCharacter", {"--job", Repeated("\x1b", 41)},
+                    "--job 값 \"" + Repeated("\\x1b", 40) + "…\"" + kJobChoice},
+        RefusalCase{"InvalidBytesCut", {"--job", std::string(128 * 1024, '\xff')},
+                    "--job 값 \"" + Repeated("\\xff", 40) + "…\"" + kJobChoice}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
 // --help and --version act only on a command line without faults ...
 INSTANTIATE_TEST_SUITE_P(
     LeaveOptionsWithFaults, RefusalMessageTest,
@@ -306,6 +361,7 @@ TEST(CliOptionsTest, HelpNamesEveryOptionAndExitsWithZero)
     EXPECT_EQ(exit.stderrText, "");
     for (const char* option : {"--boss-damage", "--attack", "--ignore-defense ", "--monster-defense", "--boss-first",
                                "--boss-trailing", "--ignore-defense-first", "--job", "--json", "--ties", "--layout",
+                               "--stats-include-current",
                                "--version", "사용법", "기본값 66.67", "40, 35, 30 중 하나"})
         EXPECT_NE(exit.stdoutText.find(option), std::string::npos) << option;
 }

@@ -224,17 +224,15 @@ TEST(RerollPlan, StartingWithEachItem)
     for (const ItemStart& start : plan.startWith) {
         least = std::min(least, start.dExpectedCost);
         if (start.item == plan.firstItem) {
-            EXPECT_TRUE(Relatively(start.dExpectedCost, plan.dExpectedCost, 1e-12));
-        }
-        if (start.item == plan.firstItem) {
-            EXPECT_TRUE(start.bTiedForFirst);
+            EXPECT_EQ(start.dExpectedCost, plan.dExpectedCost);
+            EXPECT_TRUE(start.bStartsBest);
         }
     }
     EXPECT_TRUE(Relatively(least, plan.dExpectedCost, 1e-12));
     EXPECT_FALSE(plan.keep.empty());
     // More than one item marked tied exactly when the order does not matter.
     const auto tied = std::count_if(plan.startWith.begin(), plan.startWith.end(),
-                                    [](const ItemStart& start) { return start.bTiedForFirst; });
+                                    [](const ItemStart& start) { return start.bStartsBest; });
     EXPECT_EQ(tied > 1, plan.bFirstItemTied);
 }
 
@@ -246,9 +244,11 @@ TEST(RerollPlan, ItemsThatStartEquallyWellAreTied)
     const RerollPlan plan = PlanRerolls(kDefaults, kValues, Layout("222/222/332"), odds, PlanSettings{});
     EXPECT_TRUE(plan.bFirstItemTied);
     EXPECT_EQ(plan.firstItem, RerollItem::Weapon);
+    // The emblem's lines are the best already: re-rolling it first costs a try.
     ASSERT_EQ(plan.startWith.size(), 3u);
-    EXPECT_TRUE(plan.startWith[0].bTiedForFirst);
-    EXPECT_TRUE(plan.startWith[1].bTiedForFirst);
+    EXPECT_TRUE(plan.startWith[0].bStartsBest);
+    EXPECT_TRUE(plan.startWith[1].bStartsBest);
+    EXPECT_FALSE(plan.startWith[2].bStartsBest);
 }
 
 TEST(RerollPlan, ExpectedRerollsAreTheCostWhenEveryReRollCostsOne)

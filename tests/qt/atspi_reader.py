@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Reads the window titled "타르벨" as a screen reader reads it, over AT-SPI,
-and prints one line a field or list: role, name and the labels that label it,
+and prints one line a field, list or button: role, name and the labels that label it,
 separated by "|". Waits up to 20 s for the window to appear on the
 accessibility bus; exits 1 if it does not."""
 
@@ -35,7 +35,7 @@ def main():
         print("no window titled 타르벨 on the accessibility bus", file=sys.stderr)
         return 1
     for node in window:
-        if node is not None and node.getRoleName() in ("text", "combo box"):
+        if node is not None and node.getRoleName() in ("text", "combo box", "push button"):
             print(f"{node.getRoleName()}|{node.name}|{labels_of(node)}")
     return 0
 

@@ -10,7 +10,9 @@
 #include "comparison_grid.h"
 #include "comparison_texts.h"
 #include "dialog_builder.h"
+#include "game_stats_dlg.h"
 #include "layout_notation.h"
+#include "longest_comparison_texts.h"
 #include "message_box_watcher.h"
 #include "modal_steps.h"
 #include "resource_ids.h"
@@ -37,7 +39,7 @@ using namespace tarvel;
 
 namespace {
 
-const QString kCompareEntry = QStringLiteral("잠재능력 비교(&C)...");
+const QString kCompareEntry = QStringLiteral("잠재능력 비교(&P)...");
 const QString kSameAsBest = QStringLiteral("최적 배치가 지금보다 대미지가 0.000% 높습니다");
 
 // Bound on waits for what the event loop will deliver, milliseconds.
@@ -113,6 +115,11 @@ private slots:
     void listsAreNamedByRowAndColumn();
     void waysOut_data();
     void waysOut();
+    void gameStatsFillTheMainWindow_data();
+    void gameStatsFillTheMainWindow();
+    void gameStatsOutOfRangeChangeNothing();
+
+    void resultLabelsHoldTheirLongestTexts();
 
 private:
     // The window on its own, at the best layout for the inputs.
@@ -126,12 +133,41 @@ private:
     PotentialLayout m_best{};
 };
 
+QStringList Texts(std::initializer_list<const char*> texts)
+{
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromUtf8(text);
+    return list;
+}
+
+// Replaces a field's text as a user does: click, select all, type.
+void TypeInto(QLineEdit& field, const QString& text)
+{
+    QTest::mouseClick(&field, Qt::LeftButton);
+    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&field, text);
+}
+
+// The main window with the defaults, shown; the comparison opens from its
+// menu at the best layout 131/131/332.
+void OpenCompareFromTheMenu(CTarvelDlg& main, ModalSteps& steps)
+{
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    steps.Then<QMenu>([](QMenu& menu) {
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(menu.actions().at(1)).center());
+    });
+}
+
+void RightClickBackground(CTarvelDlg& main) { QTest::mouseClick(&main, Qt::RightButton, {}, QPoint(2, 2)); }
+
 CCompareDlg& CompareDlgTest::Open(const CalculationInputs& inputs, const LineValues& values)
 {
     m_inputs = inputs;
     m_values = values;
     m_best = FindBestLayout(inputs, values).aBestLayout;
-    m_compare = std::make_unique<CCompareDlg>(inputs, values, m_best, nullptr);
+    m_compare = std::make_unique<CCompareDlg>(inputs, values, m_best, nullptr, nullptr);
     m_compare->show();
     [&] { QVERIFY(QTest::qWaitForWindowActive(m_compare.get())); }();
     return *m_compare;
@@ -338,9 +374,9 @@ void CompareDlgTest::tabReachesEveryControl_data()
     QTest::addColumn<QList<int>>("order");
     QTest::newRow("other job") << false
                                << QList<int>{1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109,
-                                             IDC_OPEN_REROLL_PLAN, IDOK, 1101};
+                                             IDC_FILL_FROM_GAME, IDC_OPEN_REROLL_PLAN, IDOK, 1101};
     QTest::newRow("Zero: the secondary's lists take no focus")
-        << true << QList<int>{1101, 1102, 1103, 1107, 1108, 1109, IDC_OPEN_REROLL_PLAN, IDOK, 1101};
+        << true << QList<int>{1101, 1102, 1103, 1107, 1108, 1109, IDC_FILL_FROM_GAME, IDC_OPEN_REROLL_PLAN, IDOK, 1101};
 }
 
 void CompareDlgTest::tabReachesEveryControl()
@@ -399,6 +435,118 @@ void CompareDlgTest::listsAreNamedByRowAndColumn()
     QCOMPARE(labels, QStringList{name});
 }
 
+// --- the game-stats window ----------------------------------------------------
+
+void CompareDlgTest::gameStatsFillTheMainWindow_data()
+{
+    QTest::addColumn<QStringList>("typed"); // boss, attack, ignore-defense; empty: left as they open
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QStringList>("mainFields");
+    // Opened at what the game shows for the defaults with the lines
+    // 231/131/332, and taken back out: four units in the last place above
+    // 66.67.
+    QTest::newRow("untouched, 확인") << QStringList{} << false
+                                   << Texts({"0", "0", "66.67000000000006"});
+    QTest::newRow("typed, Enter") << Texts({"300", "50", "95"}) << false
+                                << Texts({"200", "29", "75.70456754130223"});
+    QTest::newRow("typed, 취소") << Texts({"300", "50", "95"}) << true << Texts({"0", "0", "66.67"});
+}
+
+void CompareDlgTest::gameStatsFillTheMainWindow()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(bool, cancel);
+    QFETCH(QStringList, mainFields);
+    CTarvelDlg main;
+    ModalSteps steps;
+    OpenCompareFromTheMenu(main, steps);
+    QStringList opened;
+    PotentialLayout picked{};
+    PotentialLayout kept{};
+    CalculationInputs inputs;
+    PotentialLayout best{};
+    steps.Then<CCompareDlg>([&](CCompareDlg& compare) {
+        // The player's own lines, away from the best layout.
+        Pick(*FindControl<QComboBox>(compare, IDC_CURRENT_WEAPON_LINE_1), 1);
+        picked = compare.CurrentLayout();
+        QTest::mouseClick(FindControl<QPushButton>(compare, IDC_FILL_FROM_GAME), Qt::LeftButton);
+        kept = compare.CurrentLayout();
+        inputs = compare.Inputs();
+        best = main.LastBestLayout();
+        ExpectTextsFor(compare, inputs, LineValues{}, kept, best);
+        QTest::mouseClick(FindControl<QPushButton>(compare, IDOK), Qt::LeftButton);
+    });
+    steps.Then<CGameStatsDlg>([&](CGameStatsDlg& stats) {
+        const int fields[] = {IDC_GAME_BOSS_DAMAGE_EDIT, IDC_GAME_ATTACK_EDIT, IDC_GAME_IGNORE_DEFENSE_EDIT};
+        for (int i = 0; i < 3; ++i) {
+            auto* field = FindControl<QLineEdit>(stats, fields[i]);
+            opened << field->text();
+            if (!typed.isEmpty())
+                TypeInto(*field, typed[i]);
+        }
+        if (cancel)
+            QTest::mouseClick(FindControl<QPushButton>(stats, IDCANCEL), Qt::LeftButton);
+        else if (typed.isEmpty())
+            QTest::mouseClick(FindControl<QPushButton>(stats, IDOK), Qt::LeftButton);
+        else
+            PressKey(stats, Qt::Key_Return);
+    });
+    RightClickBackground(main);
+    QTRY_VERIFY_WITH_TIMEOUT(steps.AllDone(), kPatience);
+
+    // What the game shows with the picked lines on the defaults: boss 30 + 40
+    // + 30, attack 12 + 9, ignore-defense one first line and three trailing.
+    QCOMPARE(FormatLayout(picked), std::string("231/131/332"));
+    QCOMPARE(opened, (Texts({"100", "21", "93.14068600000002"})));
+    QCOMPARE(FormatLayout(kept), FormatLayout(picked));
+    QCOMPARE((QStringList{FindControl<QLineEdit>(main, IDC_BOSS_DAMAGE_EDIT)->text(),
+                          FindControl<QLineEdit>(main, IDC_ATTACK_EDIT)->text(),
+                          FindControl<QLineEdit>(main, IDC_IGNORE_DEFENSE_EDIT)->text()}),
+             mainFields);
+    // The comparison went on from the main window's new calculation.
+    QCOMPARE(inputs.nBossDamage, main.LastInputs().nBossDamage);
+    QCOMPARE(inputs.dIgnoreDefense, main.LastInputs().dIgnoreDefense);
+    QCOMPARE(QString::number(inputs.nBossDamage), mainFields[0]);
+}
+
+// A stat that comes out of range once the lines are out: the main window's
+// rule in a message box, the focus back in the field, nothing changed.
+void CompareDlgTest::gameStatsOutOfRangeChangeNothing()
+{
+    CTarvelDlg main;
+    ModalSteps steps;
+    OpenCompareFromTheMenu(main, steps);
+    QString gainBefore;
+    QString gainAfter;
+    steps.Then<CCompareDlg>([&](CCompareDlg& compare) {
+        gainBefore = Text(compare, IDC_CURRENT_GAIN);
+        QTest::mouseClick(FindControl<QPushButton>(compare, IDC_FILL_FROM_GAME), Qt::LeftButton);
+        gainAfter = Text(compare, IDC_CURRENT_GAIN);
+        QTest::mouseClick(FindControl<QPushButton>(compare, IDOK), Qt::LeftButton);
+    });
+    bool focusBack = false;
+    steps.Then<CGameStatsDlg>([&](CGameStatsDlg& stats) {
+        auto* boss = FindControl<QLineEdit>(stats, IDC_GAME_BOSS_DAMAGE_EDIT);
+        // Less than the 140 of boss damage the lines hold.
+        TypeInto(*boss, QStringLiteral("100"));
+        {
+            MessageBoxWatcher watcher;
+            QTest::mouseClick(FindControl<QPushButton>(stats, IDOK), Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(watcher.Seen().size(), 1, kPatience);
+            QCOMPARE(watcher.Seen().at(0).text, QStringLiteral("0에서 2000 사이의 정수를 입력하십시오."));
+        }
+        QTRY_VERIFY(QApplication::activeModalWidget() == &stats);
+        focusBack = stats.focusWidget() == boss && boss->selectedText() == QStringLiteral("100");
+        PressKey(stats, Qt::Key_Escape);
+    });
+    RightClickBackground(main);
+    QTRY_VERIFY_WITH_TIMEOUT(steps.AllDone(), kPatience);
+    QVERIFY(focusBack);
+    QCOMPARE(gainAfter, gainBefore);
+    QCOMPARE(FindControl<QLineEdit>(main, IDC_BOSS_DAMAGE_EDIT)->text(), QStringLiteral("0"));
+    QCOMPARE(main.LastInputs().nBossDamage, 0);
+}
+
 void CompareDlgTest::waysOut_data()
 {
     QTest::addColumn<CloseWay>("way");
@@ -436,6 +584,35 @@ void CompareDlgTest::waysOut()
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(finished.first().first().toInt(), result);
     QVERIFY(!compare.isVisible());
+}
+
+// --- room ----------------------------------------------------------------------
+
+// Each result label given the widest of the texts it may have to hold shows
+// it whole: a label shows one line and cuts what does not fit.
+void CompareDlgTest::resultLabelsHoldTheirLongestTexts()
+{
+    CCompareDlg& compare = Open(Inputs(JobKind::OtherJob));
+    QStringList cut;
+    for (const LabelCandidates& candidates : LongestComparisonTexts()) {
+        auto* label = FindControl<QLabel>(compare, candidates.controlId);
+        QVERIFY(label);
+        QString widest;
+        for (const std::string& text : candidates.texts) {
+            const QString shown = ResourceText(text);
+            if (label->fontMetrics().horizontalAdvance(shown) > label->fontMetrics().horizontalAdvance(widest))
+                widest = shown;
+        }
+        label->setText(widest);
+        const int needed = label->sizeHint().width();
+        if (needed > label->contentsRect().width())
+            cut << QStringLiteral("%1: \"%2\" needs %3 px of %4")
+                       .arg(candidates.controlId)
+                       .arg(widest)
+                       .arg(needed)
+                       .arg(label->contentsRect().width());
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 int main(int argc, char* argv[])

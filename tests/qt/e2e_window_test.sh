@@ -6,7 +6,8 @@
 # Starts a virtual X display (Xvfb) and a window manager (openbox) of its own,
 # then runs the program twice with a fresh, empty HOME each time:
 #   1. without arguments: a window titled "타르벨" appears, its size fits the
-#      345 x 229 template and cannot be changed, and its frame is centred in
+#      345 x 250 window (the template's 229 units and the strip's 21 under
+#      them) and cannot be changed, and its frame is centred in
 #      the work area (the about box's over the window's); Escape and Enter typed into
 #      it leave it open; Enter on "프로그램 정보" and the entry of the
 #      window's context menu open the about box "타르벨 정보", its second
@@ -18,7 +19,7 @@
 #   3. in a desktop session of its own (a session bus, the accessibility bus,
 #      a screen reader that turns accessibility on): the screen reader finds
 #      the window, each field named and each list labelled by the label on
-#      its row.
+#      its row, each button named by its text without a mnemonic.
 # After each run HOME must hold exactly what it held before, and no process
 # of the run may still be alive.
 # Every wait is bounded; exits 0 on success, 1 with a message otherwise.
@@ -315,12 +316,12 @@ say "window $win, client area ${width}x${height}"
 # width, a vertical one an eighth of the character height. Without the font's
 # metrics only plausibility can be checked: a 9-point font gives one to four
 # pixels per unit in each direction, and the two units differ by less than a
-# third (0.75 <= (width / 345) / (height / 229) <= 4/3).
+# third (0.75 <= (width / 345) / (height / 250) <= 4/3).
 [ "$width" -ge 345 ] && [ "$width" -le $((4 * 345)) ] &&
-    [ "$height" -ge 229 ] && [ "$height" -le $((4 * 229)) ] ||
-    fail "${width}x${height} is not 1 to 4 pixels per dialog unit of the 345x229 template"
-[ $((4 * 229 * width)) -ge $((3 * 345 * height)) ] && [ $((3 * 229 * width)) -le $((4 * 345 * height)) ] ||
-    fail "${width}x${height} distorts the proportions 345:229 of the template"
+    [ "$height" -ge 250 ] && [ "$height" -le $((4 * 250)) ] ||
+    fail "${width}x${height} is not 1 to 4 pixels per dialog unit of the 345x250 window"
+[ $((4 * 250 * width)) -ge $((3 * 345 * height)) ] && [ $((3 * 250 * width)) -le $((4 * 345 * height)) ] ||
+    fail "${width}x${height} distorts the proportions 345:250 of the window"
 check_fixed_size "$win" "$width" "$height"
 # The class is ASCII, as the X11 property is Latin-1, and names the desktop
 # entry; the title stays Korean.
@@ -426,13 +427,17 @@ expected="text|5. 보공+댐퍼(%) :|5. 보공+댐퍼(%) :
 text|6. 공(마력)퍼(%) :|6. 공(마력)퍼(%) :
 text|7. 실질 방무(%) :|7. 실질 방무(%) :
 text|8. 몬스터 방어율(%) :|8. 몬스터 방어율(%) :
+push button|계산하기|
+push button|프로그램 정보|
 combo box|40|1. 방무 선두 옵션(%) :
 combo box|40|2. 보공 선두 옵션(%) :
-combo box|30|3. 보공 후미 옵션(%) :"
+combo box|30|3. 보공 후미 옵션(%) :
+push button|잠재능력 비교...|
+push button|방어율별 최적 배치...|"
 [ "$heard" = "$expected" ] || fail "the screen reader heard:"$'\n'"$heard"
 close_and_expect_exit "$win3"
 check_home_untouched desktop
 check_no_process_left desktop
-say "run 3: the screen reader found every field and list named by its label"
+say "run 3: the screen reader found every field and list named by its label, every button by its text"
 
 say "PASS"

@@ -96,7 +96,7 @@ void RerollPlanDlgTest::TypeRoundRates()
 void RerollPlanDlgTest::opensFromTheComparisonWithItsLines()
 {
     const PotentialLayout best = FindBestLayout(kInputs, kValues).aBestLayout;
-    CCompareDlg compare(kInputs, kValues, best, nullptr);
+    CCompareDlg compare(kInputs, kValues, best, nullptr, nullptr);
     compare.show();
     QVERIFY(QTest::qWaitForWindowActive(&compare));
     // The weapon's first line becomes an attack line, the list's second entry.

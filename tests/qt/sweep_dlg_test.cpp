@@ -38,7 +38,7 @@ namespace {
 
 const QString kCaption = QStringLiteral("방어율별 최적 배치");
 const QString kTableLabel = QStringLiteral("방어율 0~1000%의 구간마다 최적 배치와 대미지 상승률 :");
-const QStringList kMenuEntries{QStringLiteral("타르벨 정보(&A)..."), QStringLiteral("잠재능력 비교(&C)..."),
+const QStringList kMenuEntries{QStringLiteral("타르벨 정보(&A)..."), QStringLiteral("잠재능력 비교(&P)..."),
                                QStringLiteral("방어율별 최적 배치(&D)...")};
 
 // Bound on waits for what the event loop will deliver, milliseconds; only a
@@ -195,6 +195,11 @@ void SweepDlgTest::opensFromTheMenuWithTheTable_data()
     QTest::newRow("제로, defense 1000")
         << QStringList{QStringLiteral("200"), QStringLiteral("50"), QStringLiteral("85"), QStringLiteral("1000")}
         << true << 8 << 7 << QStringLiteral("방어율 493~1000%  311/311/332  상승률 405.977%~무한대  ◀ 입력한 방어율 1000%");
+    // A score without the lines of a few units in the last place: a gain of
+    // about 10^17 %, written short.
+    QTest::newRow("실질 방무 90, defense 1000")
+        << QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("90"), QStringLiteral("1000")}
+        << false << 6 << 5 << QStringLiteral("방어율 735~1000%  131/131/332  상승률 737.848%~93.6경%  ◀ 입력한 방어율 1000%");
 }
 
 void SweepDlgTest::opensFromTheMenuWithTheTable()
@@ -340,6 +345,8 @@ void SweepDlgTest::refusedCalculationOpensNothing_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("no integer in 1006")
         << int(IDC_BOSS_DAMAGE_EDIT) << QStringLiteral("abc") << window_texts::kNotInteger;
+    QTest::newRow("grouped digits in 1007")
+        << int(IDC_ATTACK_EDIT) << QStringLiteral("1,250") << window_texts::kNotInteger;
     QTest::newRow("1009 out of range")
         << int(IDC_MONSTER_DEFENSE_EDIT) << QStringLiteral("1001")
         << QStringLiteral("0에서 1000 사이의 정수를 입력하십시오.");

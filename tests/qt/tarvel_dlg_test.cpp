@@ -59,7 +59,7 @@ private slots:
     void templateControlsInOrder();
     void textsFitTheirControls();
     void windowIsFixedSize();
-    void tabCyclesTheSixTabStops();
+    void tabCyclesTheTabStops();
     void listsAndRadiosAreNotReachedByTab();
     void controlsAreNamedForScreenReaders_data();
     void controlsAreNamedForScreenReaders();
@@ -224,13 +224,15 @@ void TarvelDlgTest::templateControlsInOrder()
         {"QLabel", 1020, nullptr}, {"QLabel", 1021, nullptr}, {"QLabel", 1022, nullptr},
         {"QLabel", 1023, nullptr}, {"QLabel", 1024, nullptr},
         {"QLabel", -1, "무기류 잠재능력의 수치를 제외한 능력치를 입력해주세요."},
+        // The strip under the template's area.
+        {"QPushButton", 1025, "잠재능력 비교(&P)..."}, {"QPushButton", 1026, "방어율별 최적 배치(&D)..."},
     };
     QList<QWidget*> controls;
     for (QObject* child : m_dialog->children()) {
         if (child->isWidgetType() && child->property("controlId").isValid())
             controls << static_cast<QWidget*>(child);
     }
-    QCOMPARE(controls.size(), 37);
+    QCOMPARE(controls.size(), 37 + 2);
     for (int i = 0; i < controls.size(); ++i) {
         QWidget* control = controls[i];
         QCOMPARE(control->metaObject()->className(), expected[i].kind);
@@ -288,20 +290,29 @@ void TarvelDlgTest::windowIsFixedSize()
     const double unitX = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0 / 4.0;
     const double unitY = metrics.height() / 8.0;
     QVERIFY(std::abs(m_dialog->width() - 345 * unitX) <= 0.5);
-    QVERIFY(std::abs(m_dialog->height() - 229 * unitY) <= 0.5);
+    // The strip adds 21 units under the template's 229, and its buttons sit
+    // there, below every control of the template.
+    QVERIFY(std::abs(m_dialog->height() - (229 + 21) * unitY) <= 0.5);
     const QRect calculate = Control(IDC_CALCULATE)->geometry();
     QVERIFY(std::abs(calculate.x() - 175 * unitX) <= 0.5);
     QVERIFY(std::abs(calculate.y() - 43 * unitY) <= 0.5);
+    for (const int id : {IDC_COMPARE, IDC_SWEEP}) {
+        const QRect button = Control(id)->geometry();
+        QVERIFY(std::abs(button.y() - 229 * unitY) <= 0.5);
+        QVERIFY(button.bottom() < m_dialog->height());
+    }
+    QVERIFY(std::abs(Control(IDC_SWEEP)->geometry().right() + 1 - 328 * unitX) <= 0.5);
 }
 
-void TarvelDlgTest::tabCyclesTheSixTabStops()
+// The template's six, then the strip's two buttons.
+void TarvelDlgTest::tabCyclesTheTabStops()
 {
-    const QList<int> forward{1007, 1008, 1009, 1010, 1011, 1006, 1007};
+    const QList<int> forward{1007, 1008, 1009, 1010, 1011, 1025, 1026, 1006, 1007};
     for (int id : forward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Control(id));
     }
-    const QList<int> backward{1006, 1011, 1010, 1009, 1008, 1007, 1006};
+    const QList<int> backward{1006, 1026, 1025, 1011, 1010, 1009, 1008, 1007, 1006};
     for (int id : backward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), Control(id));
@@ -312,10 +323,11 @@ void TarvelDlgTest::listsAndRadiosAreNotReachedByTab()
 {
     for (int id : {IDC_IED_FIRST_COMBO, IDC_BOSS_FIRST_COMBO, IDC_BOSS_TRAILING_COMBO, IDC_JOB_ZERO, IDC_JOB_OTHER})
         QVERIFY(!(Control(id)->focusPolicy() & Qt::TabFocus));
-    // Leaving a clicked radio button by Tab lands on a tab stop again.
+    // Leaving a clicked radio button by Tab lands on a tab stop again, the
+    // next one in creation order: the strip's first button.
     ClickRadio(IDC_JOB_ZERO);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Control(IDC_BOSS_DAMAGE_EDIT));
+    QCOMPARE(QApplication::focusWidget(), Control(IDC_COMPARE));
 }
 
 // Each typed text must calculate exactly as its plain number does; the
@@ -330,13 +342,9 @@ void TarvelDlgTest::integerFieldConversion_data()
     QTest::newRow("percent sign after") << boss << QStringLiteral("150%") << QStringLiteral("150");
     QTest::newRow("plus sign") << boss << QStringLiteral("+7") << QStringLiteral("7");
     QTest::newRow("minus zero") << boss << QStringLiteral("-0") << QStringLiteral("0");
-    QTest::newRow("letters after") << boss << QStringLiteral("12abc") << QStringLiteral("12");
-    QTest::newRow("fraction") << boss << QStringLiteral("3.9") << QStringLiteral("3");
-    QTest::newRow("exponent") << boss << QStringLiteral("1e3") << QStringLiteral("1");
-    QTest::newRow("grouping comma") << boss << QStringLiteral("1,500") << QStringLiteral("1");
-    QTest::newRow("hex prefix") << boss << QStringLiteral("0x10") << QStringLiteral("0");
+    QTest::newRow("blank then percent") << boss << QStringLiteral("250 %") << QStringLiteral("250");
     QTest::newRow("63 zeros then 5") << boss << QString(63, QLatin1Char('0')) + QLatin1Char('5') << QStringLiteral("0");
-    QTest::newRow("attack with letters") << int(IDC_ATTACK_EDIT) << QStringLiteral("50abc") << QStringLiteral("50");
+    QTest::newRow("attack with blank after") << int(IDC_ATTACK_EDIT) << QStringLiteral("200 ") << QStringLiteral("200");
     QTest::newRow("monster defense blank") << int(IDC_MONSTER_DEFENSE_EDIT) << QStringLiteral(" 250") << QStringLiteral("250");
 }
 
@@ -371,7 +379,7 @@ void TarvelDlgTest::realFieldConversion_data()
     QTest::newRow("trailing point") << QStringLiteral("85.") << QStringLiteral("85");
     QTest::newRow("exponent") << QStringLiteral("1e2") << QStringLiteral("100");
     QTest::newRow("blank and sign") << QStringLiteral(" +85.25") << QStringLiteral("85.25");
-    QTest::newRow("comma is no decimal point") << QStringLiteral("85,9") << QStringLiteral("85");
+    QTest::newRow("percent between blanks") << QStringLiteral(" 85.5 % ") << QStringLiteral("85.5");
 }
 
 void TarvelDlgTest::realFieldConversion()
@@ -411,7 +419,17 @@ void TarvelDlgTest::rejectedInput_data()
     QTest::newRow("boss -5") << boss << QStringLiteral("-5") << kBossRange;
     QTest::newRow("boss beyond 32 bits") << boss << QStringLiteral("99999999999") << kBossRange;
     QTest::newRow("boss below 32 bits") << boss << QStringLiteral("-99999999999") << kBossRange;
+    // A number followed by anything but white space and one "%" is no number.
+    QTest::newRow("boss grouping comma") << boss << QStringLiteral("1,250") << kNotInteger;
+    QTest::newRow("boss fraction") << boss << QStringLiteral("3.9") << kNotInteger;
+    QTest::newRow("boss exponent") << boss << QStringLiteral("1e2") << kNotInteger;
+    QTest::newRow("boss hex prefix") << boss << QStringLiteral("0x10") << kNotInteger;
+    QTest::newRow("boss two percent signs") << boss << QStringLiteral("12%%") << kNotInteger;
     QTest::newRow("attack letters") << attack << QStringLiteral("x1") << kNotInteger;
+    QTest::newRow("attack letters after") << attack << QStringLiteral("50abc") << kNotInteger;
+    QTest::newRow("ignore comma") << ignore << QStringLiteral("85,9") << kNotNumber;
+    QTest::newRow("ignore letters after") << ignore << QStringLiteral("66.67x") << kNotNumber;
+    QTest::newRow("monster fraction") << monster << QStringLiteral("90.5") << kNotInteger;
     QTest::newRow("attack 1001") << attack << QStringLiteral("1001") << kThousandRange;
     QTest::newRow("ignore empty") << ignore << QString() << kNotNumber;
     QTest::newRow("ignore letters") << ignore << QStringLiteral("abc") << kNotNumber;
@@ -688,6 +706,9 @@ void TarvelDlgTest::controlsAreNamedForScreenReaders_data()
     QTest::newRow("button 1010") << int(IDC_CALCULATE) << QStringLiteral("계산하기") << none;
     QTest::newRow("result 1012") << int(IDC_RESULT_GAIN) << QStringLiteral("대미지 상승률 : 0.000%") << none;
     QTest::newRow("line 1024") << int(IDC_EMBLEM_LINE_3) << QStringLiteral("엠블 후미 옵션 2") << none;
+    // Named as the page names them; the mnemonic is the shortcut.
+    QTest::newRow("strip button 1025") << int(IDC_COMPARE) << QStringLiteral("잠재능력 비교...") << none;
+    QTest::newRow("strip button 1026") << int(IDC_SWEEP) << QStringLiteral("방어율별 최적 배치...") << none;
 }
 
 // What a screen reader speaks for each control, read through the

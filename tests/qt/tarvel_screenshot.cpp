@@ -58,7 +58,8 @@ int main(int argc, char* argv[])
     about.hide();
 
     CCompareDlg compare(dialog.LastInputs(), dialog.LastValues(),
-                        tarvel::FindBestLayout(dialog.LastInputs(), dialog.LastValues()).aBestLayout, &dialog);
+                        tarvel::FindBestLayout(dialog.LastInputs(), dialog.LastValues()).aBestLayout, &dialog,
+                        &dialog);
     const tarvel::PotentialLayout current = *tarvel::ParseLayout("212/131/322");
     for (int index = 0; index < tarvel::kLayoutSize; ++index) {
         auto* list = tarvel::FindControl<QComboBox>(compare, tarvel::GridListId(index));

@@ -43,7 +43,7 @@ namespace {
 
 const QString kAboutCaption = QStringLiteral("타르벨 정보");
 const QString kAboutEntry = QStringLiteral("타르벨 정보(&A)...");
-const QString kCompareEntry = QStringLiteral("잠재능력 비교(&C)...");
+const QString kCompareEntry = QStringLiteral("잠재능력 비교(&P)...");
 const QString kSweepEntry = QStringLiteral("방어율별 최적 배치(&D)...");
 const QString kOk = QStringLiteral("확인");
 const QString kHelpFailed = QStringLiteral("도움말을 시작하지 못했습니다.");
@@ -87,7 +87,7 @@ void Close(QDialog& dialog, CloseWay way)
 // What one showing of the about box looked like.
 struct SeenAbout {
     QString caption;
-    QStringList texts;      // the two lines
+    QStringList texts;      // the lines of text
     bool iconShown = false;
     QString okText;
     bool okIsDefault = false;
@@ -144,6 +144,9 @@ private slots:
     void aboutBoxWaysOut_data();
     void aboutBoxWaysOut();
     void aboutBoxBlocksTheMainWindow();
+
+    void stripOpensItsWindowsByKeyboard_data();
+    void stripOpensItsWindowsByKeyboard();
 
     void helpKeyInTheWindow_data();
     void helpKeyInTheWindow();
@@ -436,7 +439,9 @@ void TarvelShellTest::aboutBoxWaysIn()
     QCOMPARE(seen.size(), 1);
     const SeenAbout& about = seen.first();
     QCOMPARE(about.caption, kAboutCaption);
-    QCOMPARE(about.texts, (QStringList{QString::fromUtf8(kAboutTitleLine), QString::fromUtf8(kRightsNotice)}));
+    QCOMPARE(about.texts, (QStringList{QString::fromUtf8(kAboutTitleLine), QString::fromUtf8(kRightsNotice),
+                                       QStringLiteral("버전 ") + QString::fromUtf8(kVersionText)}));
+    QVERIFY(QRegularExpression(QStringLiteral("^버전 \\d+\\.\\d+\\.\\d+\\.\\d+$")).match(about.texts.last()).hasMatch());
     QVERIFY(about.texts.first().startsWith(QStringLiteral("타르벨, ")));
     QVERIFY(about.iconShown);
     QCOMPARE(about.okText, kOk);
@@ -507,6 +512,58 @@ void TarvelShellTest::aboutBoxBlocksTheMainWindow()
     QCOMPARE(LabelTexts(), kOpeningTexts);
     QVERIFY(m_dialog->findChildren<CAboutDlg*>().isEmpty());
     QVERIFY(m_dialog->isVisible());
+}
+
+// --- the strip under the window ----------------------------------------------
+
+void TarvelShellTest::stripOpensItsWindowsByKeyboard_data()
+{
+    QTest::addColumn<int>("tabs"); // Tab presses from field 1006 first
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("focused"); // where the Tab presses end; 0: not checked
+    QTest::addColumn<QString>("opens");
+    const QString compare = QStringLiteral("잠재능력 비교");
+    const QString sweep = QStringLiteral("방어율별 최적 배치");
+    const int none = Qt::NoModifier;
+    QTest::newRow("Tab to 1025, Space") << 6 << int(Qt::Key_Space) << none << int(IDC_COMPARE) << compare;
+    QTest::newRow("Tab to 1025, Enter") << 6 << int(Qt::Key_Return) << none << int(IDC_COMPARE) << compare;
+    QTest::newRow("Tab to 1026, Space") << 7 << int(Qt::Key_Space) << none << int(IDC_SWEEP) << sweep;
+    QTest::newRow("Shift+Tab to 1026, Enter") << -1 << int(Qt::Key_Return) << none << int(IDC_SWEEP) << sweep;
+    QTest::newRow("Alt+P in field 1006") << 0 << int(Qt::Key_P) << int(Qt::AltModifier) << 0 << compare;
+    QTest::newRow("Alt+D in field 1006") << 0 << int(Qt::Key_D) << int(Qt::AltModifier) << 0 << sweep;
+}
+
+// The strip's buttons are tab stops after the template's and carry the menu
+// entries' mnemonics: each window opens from the keyboard alone, on a fresh
+// calculation of the stats on screen.
+void TarvelShellTest::stripOpensItsWindowsByKeyboard()
+{
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, focused);
+    QFETCH(QString, opens);
+    QCOMPARE(QApplication::focusWidget(), Control(IDC_BOSS_DAMAGE_EDIT));
+    for (int i = 0; i < std::abs(tabs); ++i)
+        PressKey(*m_dialog, tabs > 0 ? Qt::Key_Tab : Qt::Key_Backtab, tabs > 0 ? Qt::NoModifier : Qt::ShiftModifier);
+    if (focused)
+        QCOMPARE(QApplication::focusWidget(), Control(focused));
+
+    ModalSteps steps;
+    QString caption;
+    QWidget* parent = nullptr;
+    steps.Then<QDialog>([&caption, &parent](QDialog& window) {
+        caption = window.windowTitle();
+        parent = window.parentWidget();
+        window.reject();
+    });
+    PressKey(*m_dialog, key, Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY_WITH_TIMEOUT(steps.AllDone(), kPatience);
+    QCOMPARE(caption, opens);
+    QCOMPARE(parent, m_dialog.get());
+    QVERIFY(LabelTexts() != kOpeningTexts); // it calculated first
+    ExpectUsable();
 }
 
 // --- help key ----------------------------------------------------------------

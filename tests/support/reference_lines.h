@@ -88,6 +88,7 @@ inline CurrentLinesComparison CompareCurrentLinesByWalk(const CalculationInputs&
     c.current = current;
     c.evaluation = EvaluateLayout(inputs, values, current);
     c.dDamageGain = ComputeDamageGain(c.evaluation.dScore, ComputeBaselineScore(inputs));
+    c.dBestDamageGain = ComputeDamageGain(EvaluateLayout(inputs, values, best).dScore, ComputeBaselineScore(inputs));
     c.dBestOverCurrent = ComputeDamageGain(EvaluateLayout(inputs, values, best).dScore, c.evaluation.dScore);
     for (const RerollItem item : RerollItemsFor(inputs.nJob))
         c.rerolls.push_back(FindRerollOptionsByWalk(inputs, values, current, item));

@@ -63,10 +63,12 @@ inline testing::AssertionResult SameRerolls(const ItemRerolls& a, const ItemRero
 inline testing::AssertionResult SameComparison(const CurrentLinesComparison& a, const CurrentLinesComparison& b)
 {
     if (a.current != b.current || Bits(a.dDamageGain) != Bits(b.dDamageGain) ||
-        Bits(a.dBestOverCurrent) != Bits(b.dBestOverCurrent) || a.rerolls.size() != b.rerolls.size())
-        return testing::AssertionFailure() << FormatLayout(a.current) << " gain " << a.dDamageGain << " best over "
-                                           << a.dBestOverCurrent << " against " << FormatLayout(b.current)
-                                           << " gain " << b.dDamageGain << " best over " << b.dBestOverCurrent;
+        Bits(a.dBestDamageGain) != Bits(b.dBestDamageGain) || Bits(a.dBestOverCurrent) != Bits(b.dBestOverCurrent) ||
+        a.rerolls.size() != b.rerolls.size())
+        return testing::AssertionFailure() << FormatLayout(a.current) << " gain " << a.dDamageGain << " best gain "
+                                           << a.dBestDamageGain << " best over " << a.dBestOverCurrent << " against "
+                                           << FormatLayout(b.current) << " gain " << b.dDamageGain << " best gain "
+                                           << b.dBestDamageGain << " best over " << b.dBestOverCurrent;
     if (const testing::AssertionResult same = SameEvaluation(a.evaluation, b.evaluation); !same)
         return same;
     for (std::size_t i = 0; i < a.rerolls.size(); ++i) {

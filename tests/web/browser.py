@@ -9,7 +9,8 @@ python3-selenium, which imports under /usr/bin/python3 only):
   endpoint (bidi.py), since Debian ships no geckodriver.
 
 Each gets a new empty profile and is told not to fetch anything on its own, so
-that the only requests are the page's. What an engine cannot do, it says:
+that the only requests are the page's; one made with dark=True tells its
+pages that the reader asked for a dark colour scheme. What an engine cannot do, it says:
 `touch` (touch input on a phone's screen), `requests()` returning None (no
 network log) and `preloads` (a script run before a page's own)."""
 
@@ -118,7 +119,7 @@ class Chromium(Engine):
     touch = True
     preloads = True
 
-    def __init__(self, width=1000, height=800):
+    def __init__(self, width=1000, height=800, dark=False):
         self.profile = tempfile.mkdtemp(prefix="tarvel-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
@@ -128,6 +129,9 @@ class Chromium(Engine):
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
         self.driver = webdriver.Chrome(service=ChromeService(CHROMEDRIVER), options=options)
         self.version = self.driver.capabilities["browserVersion"]
+        if dark:
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+                "features": [{"name": "prefers-color-scheme", "value": "dark"}]})
 
     def quit(self):
         self.driver.quit()
@@ -200,16 +204,19 @@ class WebKitGTK(Engine):
 
     name = "webkitgtk"
 
-    def __init__(self, width=1000, height=800):
+    def __init__(self, width=1000, height=800, dark=False):
         self.profile = tempfile.mkdtemp(prefix="tarvel-webkitgtk-")
         self.display = VirtualDisplay(self.profile)
         os.makedirs(os.path.join(self.profile, "config", "gtk-3.0"))
         with open(os.path.join(self.profile, "config", "gtk-3.0", "gtk.css"), "w") as css:
             css.write(NARROW_TOOLBAR_CSS)
+
         environment = dict(os.environ, DISPLAY=self.display.name, HOME=self.profile,
                            XDG_CONFIG_HOME=os.path.join(self.profile, "config"),
                            XDG_CACHE_HOME=os.path.join(self.profile, "cache"),
                            XDG_DATA_HOME=os.path.join(self.profile, "data"), LANGUAGE="ko", **LINE_BUFFERED)
+        if dark:  # WebKitGTK takes the reader's scheme from GTK's theme
+            environment["GTK_THEME"] = "Adwaita:dark"
         self.log_path = os.path.join(self.profile, "driver.log")
         self.log_read = 0
         options = webdriver.WebKitGTKOptions()
@@ -321,10 +328,13 @@ class FirefoxESR(Engine):
     touch = True
     preloads = True
 
-    def __init__(self, width=1000, height=800):
+    def __init__(self, width=1000, height=800, dark=False):
         self.profile = tempfile.mkdtemp(prefix="tarvel-firefox-")
+        preferences = dict(FIREFOX_PREFERENCES)
+        if dark:  # 0: the pages' scheme is dark
+            preferences["layout.css.prefers-color-scheme.content-override"] = 0
         with open(os.path.join(self.profile, "user.js"), "w") as prefs:
-            for name, value in FIREFOX_PREFERENCES.items():
+            for name, value in preferences.items():
                 prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
         self.log = open(os.path.join(self.profile, "firefox.log"), "w+")
         self.process = subprocess.Popen(

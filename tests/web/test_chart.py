@@ -71,10 +71,12 @@ def drawn(page):
           grid: lines('grid'),
           axes: lines('axis'),
           curve: all('path.curve').map(function (e) { return e.getAttribute('d'); }),
+          aboveScale: all('path.above-scale').map(function (e) { return e.getAttribute('d'); }),
           rows: Array.from(document.querySelectorAll('details.chart-table tr')).map(function (r) {
             return {text: r.textContent, current: r.getAttribute('aria-current') === 'true'}; }),
           summary: document.querySelector('details.chart-table summary').textContent,
           caption: figure.querySelector('figcaption').textContent,
+          legend: figure.querySelector('.chart-legend').textContent,
           valueNow: Number(plot.getAttribute('aria-valuenow')),
           valueMin: Number(plot.getAttribute('aria-valuemin')),
           valueMax: Number(plot.getAttribute('aria-valuemax')),
@@ -100,11 +102,14 @@ def expected_text(text):
     return {k: text[k] for k in ("x", "y", "text", "anchor", "upright")}
 
 
-def assert_drawn_as_the_oracle_says(shown, expected):
+def assert_drawn_as_the_oracle_says(shown, expected, fill="colour"):
+    """`fill`: the oracle's fills of the reader's scheme, "colour" (light)
+    or "dark_colour"."""
     assert shown["viewBox"] == [0, 0, expected["width"], expected["height"]]
     assert shown["viewBox"][2] == shown["plotWidth"]
     assert [(b["from"], b["to"], b["left"], b["width"], b["fill"], b["title"]) for b in shown["bands"]] == [
-        (b["from"], b["to"], b["left"], b["right"] - b["left"], rgb(b["colour"]), b["row"]) for b in expected["bands"]]
+        (b["from"], b["to"], b["left"], b["right"] - b["left"], rgb(b[fill]), b["row"]) for b in expected["bands"]]
+    assert shown["legend"] == expected["legend"]
     assert {label.pop("band"): label for label in shown["labels"]} == {
         i: expected_text(b["label"]) for i, b in enumerate(expected["bands"]) if b["label"] is not None}
     assert shown["tickLabels"] == [expected_text(t["label"]) for t in expected["x_ticks"] + expected["y_ticks"]]
@@ -113,6 +118,7 @@ def assert_drawn_as_the_oracle_says(shown, expected):
     assert shown["infinity"] == ([] if expected["infinity"] is None else [expected_text(expected["infinity"])])
     assert shown["title"] == [expected_text(expected["x_title"])]
     assert shown["curve"] == [expected["curve"]]
+    assert shown["aboveScale"] == ([expected["above_scale"]] if expected["above_scale"] else [])
     left, top, right, bottom = expected["plot"]
     assert shown["marker"] == [[expected["marker"]["x"], top, expected["marker"]["x"], bottom]]
     assert shown["markerLabel"] == [expected_text(expected["marker"]["label"])]
@@ -177,6 +183,7 @@ CHARTS = {
                                       1008: "90.5"},
     "infinite_gains": {1008: "60", 1009: "800"},
     "highest_defense": {1006: "2000", 1007: "1000", 1008: "100", 1009: "1000"},
+    "nearly_zero_baseline": {1008: "90", 1009: "1000"},
 }
 
 
@@ -210,6 +217,28 @@ def test_infinite_gains(page, oracle):
     assert [line[1] for line in page.driver.execute_script(
         "return Array.from(document.querySelectorAll('figure.chart line.infinity')).map(function (e) {"
         " return [e.getAttribute('x1'), Number(e.getAttribute('y1'))]; })")] == [expected["infinity_y"]]
+
+
+def test_gains_near_a_zero_baseline_leave_the_scale(page, oracle):
+    """At 실질 방무 90 against defense 1000 the score without the lines falls
+    to a few units in the last place and the gain to about 10^17 %: the
+    scale follows the rest of the curve, the points above it run along its
+    top edge under a mark, and they read as their value, short."""
+    setup = CHARTS["nearly_zero_baseline"]
+    apply(page, setup)
+    control(page, CALCULATE).click()
+    shown, expected, readings = expected_chart(page, oracle, setup)
+    assert shown["aboveScale"] == [expected["above_scale"]] and expected["above_scale"].count("M") == 1
+    top_label = shown["tickLabels"][-1]["text"]
+    assert top_label.endswith("%") and float(top_label[:-1]) < 10000
+    assert readings[-1] == "방어율 1000%  131/131/332  상승률 93.6경%"
+    plot(page).send_keys(Keys.END)
+    assert drawn(page)["reading"] == readings[-1]
+    dot = page.driver.execute_script(
+        "var d = document.querySelector('figure.chart circle.cursor-dot'); return Number(d.getAttribute('cy'))")
+    assert dot == expected["y_ticks"][-1]["position"]
+    # The table's last row is the sweep table's: the short form.
+    assert shown["rows"][-1]["text"].endswith("상승률 737.848%~93.6경%")
 
 
 @pytest.mark.parametrize("typed,axis_end", [("0", 400), ("300", 400), ("333", 417), ("700", 875), ("1000", 1000)],
@@ -330,6 +359,11 @@ def test_fits_a_phone_and_reads_taps(page, oracle):
         assert geometry["scroll"] == 0
         for left, right in geometry["boxes"]:
             assert 0 <= left and right <= 360
+        # A row breaks only between its parts, each on a line of its own.
+        lines_per_part = page.driver.execute_script("""
+            return Array.from(document.querySelectorAll('details.chart-table td .part')).map(function (part) {
+              return part.getClientRects().length; });""")
+        assert lines_per_part and set(lines_per_part) == {1}
         svg = page.driver.find_element(By.CSS_SELECTOR, CHART + " svg")
         page.driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", svg)
         tap(page, svg)

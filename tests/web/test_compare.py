@@ -11,11 +11,14 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
-from test_page import (CALCULATE, JOB_ZERO, apply, control, focused_id, labels, message, selection, tap, type_into,
-                       wait_until_gone)
+from test_page import (CALCULATE, JOB_ZERO, apply, control, focused_id, fragment, labels, message, selection, tap,
+                       type_into, wait_until_gone)
 
 OK = 1
-OPEN_PLAN = 1171
+CANCEL = 2
+FILL_FROM_GAME = 1171
+OPEN_PLAN = 1172
+GAME_FIELDS = [1301, 1302, 1303]
 LIST_IDS = list(range(1101, 1110))
 WEAPON, SECONDARY, EMBLEM = LIST_IDS[0:3], LIST_IDS[3:6], LIST_IDS[6:9]
 ROWS = ["무기", "보조 무기", "엠블렘"]
@@ -70,10 +73,6 @@ def expect(oracle, setup, start=None, picks=()):
     request = dict(setup)
     request["compare"] = {"start": start, "picks": [list(p) for p in picks]}
     return oracle(request)["compare"]
-
-
-def fragment(page):
-    return page.driver.execute_script("return location.hash")
 
 
 def current_in_fragment(page):
@@ -208,12 +207,12 @@ def test_zero_secondary_follows_the_weapon(page, oracle):
 def test_tab_reaches_every_list_then_the_buttons(page):
     open_compare(page)
     order = [focused_id(page)]
-    for _ in range(10):
+    for _ in range(11):
         ActionChains(page.driver).send_keys(Keys.TAB).perform()
         order.append(focused_id(page))
-    assert order == LIST_IDS + [OPEN_PLAN, OK]
+    assert order == LIST_IDS + [FILL_FROM_GAME, OPEN_PLAN, OK]
     backwards = []
-    for _ in range(10):
+    for _ in range(11):
         ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
         backwards.append(focused_id(page))
     assert backwards == order[-2::-1]
@@ -269,6 +268,96 @@ def test_closing_releases_the_window(page):
         == [True] * 6
 
 
+# --- the game-stats window ---------------------------------------------------------
+
+def game_stats_box(page):
+    boxes = page.driver.find_elements(By.CSS_SELECTOR, 'dialog[data-dialog="game-stats"]')
+    return boxes[0] if boxes else None
+
+
+def game_item(page, control_id):
+    return game_stats_box(page).find_element(By.CSS_SELECTOR, f'[data-control-id="{control_id}"]')
+
+
+def open_game_stats(page):
+    item(page, FILL_FROM_GAME).click()
+    WebDriverWait(page.driver, 10).until(lambda _: game_stats_box(page) is not None)
+    return game_stats_box(page)
+
+
+def type_into_game_stats(page, texts):
+    for control_id, text in zip(GAME_FIELDS, texts):
+        field = game_item(page, control_id)
+        field.click()
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys(Keys.BACKSPACE)
+        field.send_keys(text)
+
+
+MAIN_STATS = [1006, 1007, 1008]
+
+# The defaults with the lines 231/131/332 (the weapon's first line picked to
+# attack): the game shows boss 30 + 40 + 30, attack 12 + 9 and one first and
+# three trailing ignore-defense lines on 66.67.
+GAME_STATS_WAYS = {
+    "untouched_ok": (None, "ok", ["0", "0", "66.67000000000006"]),
+    "typed_enter": (["300", "50", "95"], "enter", ["200", "29", "75.70456754130223"]),
+    "typed_cancel": (["300", "50", "95"], "cancel", ["0", "0", "66.67"]),
+}
+
+
+@pytest.mark.parametrize("typed,way,main_fields", GAME_STATS_WAYS.values(), ids=GAME_STATS_WAYS.keys())
+def test_game_stats_fill_the_main_window(page, oracle, typed, way, main_fields):
+    open_compare(page)
+    pick(page, WEAPON[0], 1)
+    box = open_game_stats(page)
+    assert box.find_element(By.CSS_SELECTOR, "h2").text == "게임 능력치로 채우기"
+    assert page.driver.execute_script("return arguments[0].matches(':modal')", box)
+    assert focused_id(page) == GAME_FIELDS[0]
+    assert [game_item(page, i).get_attribute("value") for i in GAME_FIELDS] == ["100", "21", "93.14068600000002"]
+    assert [game_item(page, i).accessible_name for i in GAME_FIELDS] == \
+        ["게임에 보이는 보공+댐퍼(%)", "공(마력)퍼(%)", "실질 방무(%)"]
+    if typed:
+        type_into_game_stats(page, typed)
+    if way == "ok":
+        game_item(page, OK).click()
+    elif way == "enter":
+        game_item(page, GAME_FIELDS[2]).send_keys(Keys.ENTER)
+    else:
+        game_item(page, CANCEL).click()
+    wait_until_gone(page, game_stats_box)
+    assert message(page) is None
+    assert [control(page, i).get_attribute("value") for i in MAIN_STATS] == main_fields
+    # The comparison stays open with the player's lines and goes on from the
+    # main window's new calculation.
+    assert compare_box(page) is not None
+    setup = dict(zip(MAIN_STATS, main_fields))
+    expected = expect(oracle, setup, start="231/131/332")
+    assert shown(page, expected) == expected
+    assert labels(page) == oracle(setup)["labels"]
+
+
+def test_game_stats_out_of_range_change_nothing(page, oracle):
+    open_compare(page)
+    pick(page, WEAPON[0], 1)
+    before = shown(page, expect(oracle, {}, start="231/131/332"))
+    open_game_stats(page)
+    # Less boss damage than the 100 the lines hold.
+    type_into_game_stats(page, ["99", "21", "95"])
+    game_item(page, OK).click()
+    box = message(page)
+    assert box.find_element(By.CSS_SELECTOR, "p").text == "0에서 2000 사이의 정수를 입력하십시오."
+    box.find_element(By.TAG_NAME, "button").click()
+    wait_until_gone(page, message)
+    assert game_stats_box(page) is not None
+    assert focused_id(page) == GAME_FIELDS[0]
+    assert selection(page) == [0, 2, 2]
+    game_item(page, CANCEL).click()
+    wait_until_gone(page, game_stats_box)
+    assert [control(page, i).get_attribute("value") for i in MAIN_STATS] == ["0", "0", "66.67"]
+    assert shown(page, expect(oracle, {}, start="231/131/332")) == before
+
+
 # --- the link --------------------------------------------------------------------
 
 def test_link_keeps_the_players_lines(page, page_url, oracle):
@@ -283,6 +372,7 @@ def test_link_keeps_the_players_lines(page, page_url, oracle):
     shown_before = shown(page, expect(oracle, setup, picks=picks))
     item(page, OK).click()
     wait_until_gone(page, compare_box)
+    assert current_in_fragment(page) == lines
     link = page.driver.current_url
 
     page.open(link)

@@ -5,6 +5,8 @@ the Linux build of the same window logic (the oracle), never with texts
 written here; the messages, which the program's string table fixes, are
 written out."""
 
+import time
+
 import pytest
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions import interaction
@@ -148,7 +150,7 @@ CALCULATIONS = {
     "all_attack_lines": {1006: "2000", 1008: "100"},
     "upper_bounds": {1006: "2000", 1007: "1000", 1008: "100", 1009: "1000"},
     "lower_bounds": {1006: "0", 1007: "0", 1008: "0", 1009: "0"},
-    "field_rules_read_a_prefix": {1006: " 150%", 1007: "+7", 1008: "1e2", 1009: "12abc"},
+    "fields_take_blanks_and_one_percent": {1006: " 150%", 1007: "+7", 1008: "1e2", 1009: "12 % "},
     "long_fraction": {1008: "66.670000000000001", 1006: "300"},
     "tiny_and_subnormal": {1008: "4.9e-324", 1006: "10"},
     "job_back_to_other": {JOB_ZERO: "", JOB_OTHER: "", 1006: "500"},
@@ -183,6 +185,11 @@ BAD_INPUT = {
     "real_above_its_range": (1008, "1e3", "0에서 100 사이의 숫자를 입력하십시오."),
     "infinity": (1008, "inf", "0에서 100 사이의 숫자를 입력하십시오."),
     "half_above_the_real_range": (1008, "100.5", "0에서 100 사이의 숫자를 입력하십시오."),
+    # After the number only white space with at most one "%" may follow.
+    "grouped_digits": (1006, "1,250", NOT_INTEGER),
+    "two_percent_signs": (1007, "12%%", NOT_INTEGER),
+    "fraction_in_an_integer_field": (1009, "90.5", NOT_INTEGER),
+    "decimal_comma_in_the_real_field": (1008, "66,67", NOT_NUMBER),
 }
 
 
@@ -274,7 +281,7 @@ def test_arrow_keys_choose_the_job(page, oracle):
     type_into(page, 1006, "300")
     control(page, CALCULATE).click()
     assert labels(page) == oracle({JOB_ZERO: "", 1006: "300"})["labels"]
-    assert "job=zero" in page.driver.current_url
+    assert "job=zero" in fragment(page)
 
 
 @pytest.mark.parametrize("field_id,text", [(1006, "200"), (1008, "77.5"), (1009, "abc")],
@@ -337,7 +344,10 @@ def test_about_box(page, close):
     control(page, ABOUT).click()
     box = about_box(page)
     assert box.find_element(By.CSS_SELECTOR, "h2").text == "타르벨 정보"
-    assert len(box.find_elements(By.CSS_SELECTOR, "[data-control-id]")) == 4
+    assert len(box.find_elements(By.CSS_SELECTOR, "[data-control-id]")) == 5
+    # The build's version, as the desktop windows show it.
+    texts = [item.text for item in box.find_elements(By.CSS_SELECTOR, "[data-control-id]")]
+    assert "버전 1.0.0.1" in texts
     assert focused_id(page) == 1  # "확인"
     ok = box.find_element(By.CSS_SELECTOR, '[data-control-id="1"]')
     assert ok.text == "확인"
@@ -357,7 +367,13 @@ def test_about_box(page, close):
 
 # --- the link --------------------------------------------------------------
 
+# The page writes the address at most every 100 ms, the latest setup last.
+ADDRESS_SETTLES = 0.25
+
+
 def fragment(page):
+    """The address once the page's last write has gone in."""
+    time.sleep(ADDRESS_SETTLES)
     return page.driver.execute_script("return location.hash")
 
 
@@ -367,10 +383,10 @@ def test_link_round_trip(page, page_url, oracle):
     history = page.driver.execute_script("return history.length")
     control(page, CALCULATE).click()
     control(page, CALCULATE).click()
-    assert page.driver.execute_script("return history.length") == history  # replaced, not pushed
-    link = page.driver.current_url
     assert fragment(page) == ("#ignore-defense-first=40&boss-first=35&boss-trailing=20&job=zero"
                               "&boss-damage=345&attack=21&ignore-defense=77.25&monster-defense=250")
+    assert page.driver.execute_script("return history.length") == history  # replaced, not pushed
+    link = page.driver.current_url
     shown = labels(page)
 
     page.open(link)
@@ -381,9 +397,60 @@ def test_link_round_trip(page, page_url, oracle):
     assert page.driver.current_url == link
 
 
+COPY_LINK = 0x7F10  # the command of the button "링크 복사"
+LINK_COPIED = "링크를 복사했습니다."
+LINK_NOT_COPIED = "브라우저가 복사를 막았습니다. 선택된 링크를 Ctrl+C(Mac은 ⌘+C)로 복사하십시오."
+
+
+def copy_link_button(page):
+    return page.driver.find_element(By.CSS_SELECTOR, f'.actions [data-command-id="{COPY_LINK}"]')
+
+
+def link_note(page):
+    notes = page.driver.find_elements(By.CSS_SELECTOR, ".link-copy output")
+    return notes[0].get_attribute("textContent") if notes else None
+
+
+def test_copy_link_copies_the_setup_on_screen(page, page_url):
+    """Two calculations in quick succession, then "링크 복사" at once: the
+    link on the clipboard, pasted into a field, is the second setup's, also
+    where the address is yet to be written."""
+    type_into(page, 1006, "300")
+    control(page, 1006).send_keys(Keys.ENTER)
+    type_into(page, 1007, "40")
+    control(page, 1007).send_keys(Keys.ENTER)
+    copy_link_button(page).click()
+    WebDriverWait(page.driver, 5).until(lambda _: link_note(page) == LINK_COPIED)
+    assert page.driver.find_element(By.ID, "setup-link").is_displayed() is False
+    type_into(page, 1008, "")
+    control(page, 1008).send_keys(Keys.CONTROL, "v")
+    assert control(page, 1008).get_attribute("value") == page_url + (
+        "#ignore-defense-first=40&boss-first=40&boss-trailing=30&job=other"
+        "&boss-damage=300&attack=40&ignore-defense=66.67&monster-defense=300")
+
+
+@pytest.mark.parametrize("refusal", [
+    "navigator.clipboard.writeText = function () { return Promise.reject(new DOMException('', 'NotAllowedError')); }",
+    "Object.defineProperty(navigator, 'clipboard', {value: undefined})",
+], ids=["clipboard_refuses", "no_clipboard"])
+def test_a_refused_copy_leaves_the_link_selected(page, refusal):
+    type_into(page, 1006, "250")
+    control(page, CALCULATE).click()
+    page.driver.execute_script(refusal)
+    copy_link_button(page).click()
+    WebDriverWait(page.driver, 5).until(lambda _: link_note(page) == LINK_NOT_COPIED)
+    field = page.driver.find_element(By.ID, "setup-link")
+    assert field.is_displayed()
+    assert field.get_attribute("value") == page.driver.current_url
+    assert "boss-damage=250" in field.get_attribute("value")
+    assert page.driver.switch_to.active_element == field
+    assert selection(page) == [0, len(field.get_attribute("value")), len(field.get_attribute("value"))]
+
+
 def test_a_failed_calculation_keeps_the_last_link(page):
     type_into(page, 1006, "200")
     control(page, CALCULATE).click()
+    assert "boss-damage=200" in fragment(page)
     link = page.driver.current_url
     type_into(page, 1006, "2001")
     control(page, CALCULATE).click()

@@ -100,7 +100,7 @@ def test_dialogs_on_a_phone(phone, box):
 # --- the reader's font size ---------------------------------------------------
 
 @pytest.mark.chromium_only("the default font size is set through Chromium's DevTools protocol")
-@pytest.mark.parametrize("width", [1000, 360], ids=["wide", "narrow"])
+@pytest.mark.parametrize("width", [800, 360], ids=["wide", "narrow"])
 def test_text_follows_the_default_font_size(page, page_url, width):
     def measure(size):
         page.driver.execute_cdp_cmd("Page.setFontSizes", {"fontSizes": {"standard": size}})
@@ -115,17 +115,35 @@ def test_text_follows_the_default_font_size(page, page_url, width):
         finally:
             page.driver.execute_cdp_cmd("Page.setFontSizes", {"fontSizes": {"standard": 16}})
     assert large[0] == normal[0] * 1.5
-    if width == 1000:  # the window's dialog units follow its font
+    if width == 800:  # the window's dialog units follow its font
         assert large[1] > normal[1] * 1.4
 
 
-def test_wide_window_in_the_middle(page, page_url):
-    with page.screen(1280, 800):
+WINDOW_AND_STRIP = """
+    var middle = function (b) { return (b.left + b.right) / 2; };
+    var window = document.querySelector('[data-dialog=main]').getBoundingClientRect();
+    var buttons = Array.from(document.querySelectorAll('.actions button')).map(function (b) {
+      return b.getBoundingClientRect(); });
+    return {page: document.documentElement.clientWidth, left: window.left, width: window.width, top: window.top,
+            middle: middle(window), strip: (buttons[0].left + buttons[buttons.length - 1].right) / 2,
+            stripTop: buttons[0].top, bottom: window.bottom,
+            text: parseFloat(getComputedStyle(document.querySelector('label[for="control-1006"]')).fontSize)};"""
+
+
+@pytest.mark.parametrize("width,least_text,least_share", [(760, 12, 0.8), (900, 14, 0.75), (1280, 14, 0.7),
+                                                          (1600, 14, 0.7)],
+                         ids=["template_size_760", "scaled_900", "scaled_1280", "scaled_1600"])
+def test_wide_window_in_the_middle(page, page_url, width, least_text, least_share):
+    """Up to 900 px the window keeps its template's size; from there it grows
+    with the page, its text at least 14 px; the button strip is centred
+    under it."""
+    with page.screen(width, 800):
         page.open(page_url)
-        box = page.driver.execute_script(
-            "var b = document.querySelector('[data-dialog=main]').getBoundingClientRect();"
-            "return [b.left, innerWidth - document.documentElement.clientWidth + 1280 - b.right, b.top];")
-    assert box[0] > 200 and abs(box[0] - box[1]) <= 1 and box[2] < 40, box
+        box = page.driver.execute_script(WINDOW_AND_STRIP)
+    assert abs(box["middle"] - box["page"] / 2) <= 1 and box["top"] < 40, box
+    assert box["text"] >= least_text and box["width"] >= least_share * box["page"] - 2 * 16, box
+    assert box["width"] <= box["page"], box
+    assert abs(box["strip"] - box["middle"]) <= 1 and box["stripTop"] > box["bottom"], box
 
 
 @pytest.mark.parametrize("width,zoom", [(412, 1), (320, 4)], ids=["phone_412", "zoom_400_percent"])

@@ -14,20 +14,20 @@ from test_compare import WEAPON, compare_box, fragment, item, open_compare, pick
 from test_page import JOB_ZERO, message, tap, wait_until_gone
 
 OK = 1
-OPEN_PLAN = 1171
-TARGET = 1325
-COST_WEAPON, COST_SECONDARY, COST_EMBLEM = 1321, 1322, 1323
-SUMMARY, SPREAD, FIRST_ITEM, KEEP = 1331, 1332, 1333, 1334
-ODDS_ROWS = [1341, 1342, 1343]
+OPEN_PLAN = 1172
+TARGET = 1425
+COST_WEAPON, COST_SECONDARY, COST_EMBLEM = 1421, 1422, 1423
+SUMMARY, SPREAD, FIRST_ITEM, KEEP = 1431, 1432, 1433, 1434
+ODDS_ROWS = [1441, 1442, 1443]
 RESULTS = [SUMMARY, SPREAD, FIRST_ITEM, KEEP] + ODDS_ROWS
-CHANCES = list(range(1301, 1313)) + [1314, 1315, 1317, 1318]
+CHANCES = list(range(1401, 1413)) + [1414, 1415, 1417, 1418]
 ITEMS = ["무기", "보조 무기", "엠블렘"]
 KINDS = ["보공", "공퍼", "방무"]
 
 # Made-up round rates, in the order the fields are read.
-ROUND_RATES = [(1301, "10"), (1302, "20"), (1303, "5"), (1304, "6"), (1305, "15"), (1306, "4"),
-               (1307, "8"), (1308, "20"), (1309, "6"), (1310, "5"), (1311, "15"), (1312, "5"),
-               (1314, "20"), (1315, "6"), (1317, "15"), (1318, "5")]
+ROUND_RATES = [(1401, "10"), (1402, "20"), (1403, "5"), (1404, "6"), (1405, "15"), (1406, "4"),
+               (1407, "8"), (1408, "20"), (1409, "6"), (1410, "5"), (1411, "15"), (1412, "5"),
+               (1414, "20"), (1415, "6"), (1417, "15"), (1418, "5")]
 ROUND_ODDS = "10/20/5/6/15/4/8/20/6/5/15/5/20/6/15/5"
 # Attack lines everywhere: far enough from the best that every target is
 # some way off.
@@ -39,7 +39,7 @@ def field_name(field_id):
         return "목표 : 최적 배치 대미지의"
     if field_id in (COST_WEAPON, COST_SECONDARY, COST_EMBLEM):
         return f"{ITEMS[field_id - COST_WEAPON]} 1회 비용"
-    offset = field_id - 1301
+    offset = field_id - 1401
     return f"{ITEMS[offset // 6]} {'선두' if offset % 6 < 3 else '후미'} {KINDS[offset % 3]}"
 
 
@@ -111,7 +111,7 @@ def test_opens_from_the_comparison_for_its_lines(page, oracle):
 def test_an_invalid_chance_is_said_in_words(page, oracle):
     open_compare(page)
     open_plan(page)
-    typed = ROUND_RATES + [(1305, "abc")]
+    typed = ROUND_RATES + [(1405, "abc")]
     for field_id, text in typed:
         type_plan(page, field_id, text)
     shown = results(page)
@@ -154,10 +154,10 @@ def test_zero_reads_no_secondary_field(page, oracle):
     page.driver.find_element(By.CSS_SELECTOR, f'[data-dialog="main"] [data-control-id="{JOB_ZERO}"]').click()
     open_compare(page)
     open_plan(page)
-    assert not plan_item(page, 1307).is_enabled() and not plan_item(page, COST_SECONDARY).is_enabled()
-    assert plan_item(page, 1301).is_enabled()
-    type_plan(page, 1302, "20")
-    assert results(page) == expect(oracle, [(1302, "20")], setup={JOB_ZERO: ""})
+    assert not plan_item(page, 1407).is_enabled() and not plan_item(page, COST_SECONDARY).is_enabled()
+    assert plan_item(page, 1401).is_enabled()
+    type_plan(page, 1402, "20")
+    assert results(page) == expect(oracle, [(1402, "20")], setup={JOB_ZERO: ""})
 
 
 # --- the link ----------------------------------------------------------------
@@ -183,19 +183,19 @@ def test_link_keeps_the_inputs(page, oracle):
     open_compare(page)
     open_plan(page)
     assert plan_item(page, TARGET).get_attribute("value") == "95"
-    assert plan_item(page, 1301).get_attribute("value") == "10"
+    assert plan_item(page, 1401).get_attribute("value") == "10"
     assert results(page) == shown_before == expect(oracle, typed)
 
 
 # Each link with what the plan window shows for it: an invalid value is
 # ignored, the fields keep their first texts.
 LINK_VALUES = {
-    "all_three": ("odds=" + ROUND_ODDS + "&cost=2/1/1&target=90", {1301: "10", COST_WEAPON: "2", TARGET: "90"}),
+    "all_three": ("odds=" + ROUND_ODDS + "&cost=2/1/1&target=90", {1401: "10", COST_WEAPON: "2", TARGET: "90"}),
     "blank_chances": ("odds=" + "/".join(["10", "20"] + [""] * 10 + ["20", "", "15", ""]),
-                      {1301: "10", 1303: "", TARGET: "99"}),
-    "too_few_chances": ("odds=10/20/5", {1301: ""}),
-    "line_above_100": ("odds=90/20/5/6/15/4/8/20/6/5/15/5/20/6/15/5", {1301: ""}),
-    "chance_not_a_number": ("odds=1e/20/5/6/15/4/8/20/6/5/15/5/20/6/15/5", {1301: ""}),
+                      {1401: "10", 1403: "", TARGET: "99"}),
+    "too_few_chances": ("odds=10/20/5", {1401: ""}),
+    "line_above_100": ("odds=90/20/5/6/15/4/8/20/6/5/15/5/20/6/15/5", {1401: ""}),
+    "chance_not_a_number": ("odds=1e/20/5/6/15/4/8/20/6/5/15/5/20/6/15/5", {1401: ""}),
     "cost_zero": ("cost=0/1/1", {COST_WEAPON: "1"}),
     "costs_of_zero_for_another_job": ("cost=2/3", {COST_WEAPON: "1", COST_EMBLEM: "1"}),
     "target_below_50": ("target=40", {TARGET: "99"}),
@@ -231,7 +231,7 @@ def test_narrow_page_one_block_per_item_results_after_the_inputs(page, oracle):
         page.driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", button)
         tap(page, button)
         WebDriverWait(page.driver, 10).until(lambda _: plan_box(page) is not None)
-        type_plan(page, 1302, "20")
+        type_plan(page, 1402, "20")
         geometry = page.driver.execute_script("""
             var box = document.querySelector('dialog[data-dialog=plan]');
             var rect = box.getBoundingClientRect();
@@ -250,17 +250,17 @@ def test_narrow_page_one_block_per_item_results_after_the_inputs(page, oracle):
                 var b = e.getBoundingClientRect();
                 return {id: Number(e.dataset.controlId), left: b.left, right: b.right, height: b.height};
               }),
-              lastField: top(1325), results: top(1331), ok: top(1)
+              lastField: top(1425), results: top(1431), ok: top(1)
             };""")
         assert geometry["box"] == [0, 0] + geometry["screen"] and geometry["screen"][0] >= 348
         assert geometry["sideways"] == 0 and geometry["page"] == 0
         assert geometry["rows"] == [
-            {"title": "무기", "fields": [1301, 1302, 1303, 1321, 1304, 1305, 1306]},
-            {"title": "보조 무기", "fields": [1307, 1308, 1309, 1322, 1310, 1311, 1312]},
-            {"title": "엠블렘", "fields": [1314, 1315, 1323, 1317, 1318]}]
+            {"title": "무기", "fields": [1401, 1402, 1403, 1421, 1404, 1405, 1406]},
+            {"title": "보조 무기", "fields": [1407, 1408, 1409, 1422, 1410, 1411, 1412]},
+            {"title": "엠블렘", "fields": [1414, 1415, 1423, 1417, 1418]}]
         for c in geometry["controls"]:
             assert 0 <= c["left"] and c["right"] <= 360 and c["height"] >= 40, c
         assert geometry["lastField"] < geometry["results"] < geometry["ok"]
-        assert results(page) == expect(oracle, [(1302, "20")])
+        assert results(page) == expect(oracle, [(1402, "20")])
         tap(page, plan_item(page, OK))
         wait_until_gone(page, plan_box)

@@ -47,6 +47,19 @@ def test_start_failure_says_what_is_missing(browser, page_url, missing):
 
 # --- many calculations, many boxes --------------------------------------------
 
+def test_a_burst_of_distinct_calculations_ends_at_the_last_setup(page):
+    """600 calculations of different setups as fast as the driver types
+    them: the page writes the address seldom enough that the browser never
+    throttles it, and last with the setup on screen."""
+    steps = [Keys.BACKSPACE * 4 + str(1000 + n) + Keys.ENTER for n in range(600)]
+    type_into(page, 1006, "")
+    control(page, 1006).send_keys("".join(steps))
+    assert fields(page)[1006] == "1599"
+    assert fragment(page) == ("#ignore-defense-first=40&boss-first=40&boss-trailing=30&job=other"
+                              "&boss-damage=1599&attack=0&ignore-defense=66.67&monster-defense=300")
+    assert page.console_messages() == []
+
+
 def test_a_burst_of_calculations_keeps_the_address(page):
     """Enter held down in a field: 500 calculations, the address written
     only when it changes, so the browser never throttles it."""

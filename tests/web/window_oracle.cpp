@@ -13,8 +13,9 @@
 //
 // With a second argument, {"width": W, "font": F}, the size the page gave
 // its defense chart, a successful calculation also gives "chart": the chart
-// laid out for that size as the page must draw it (bands, ticks, curve,
-// marker, table rows) and "readings", the text of every point.
+// laid out for that size as the page must draw it (bands, ticks, curve, the
+// marks of points above the scale, marker, table rows) and "readings", the
+// text of every point.
 //
 // With a key "compare", {"start": "131/121/332" or null, "picks": [[list,
 // entry], ...]}, the comparison window then opens on the calculation's
@@ -165,7 +166,7 @@ nlohmann::json ChartJson(const DefenseSweep& sweep, const DefenseChart& chart)
     out["bands"] = nlohmann::json::array();
     for (const ChartBand& band : chart.bands) {
         out["bands"].push_back({{"from", band.nFrom}, {"to", band.nTo}, {"left", band.left}, {"right", band.right},
-                                {"colour", band.colour}, {"layout", band.layout}, {"row", band.row},
+                                {"colour", band.colour}, {"dark_colour", band.darkColour}, {"layout", band.layout}, {"row", band.row},
                                 {"current", band.holdsTypedDefense},
                                 {"label", band.label ? TextJson(*band.label) : nlohmann::json()}});
     }
@@ -174,8 +175,10 @@ nlohmann::json ChartJson(const DefenseSweep& sweep, const DefenseChart& chart)
     out["infinity"] = chart.infinityLabel ? TextJson(*chart.infinityLabel) : nlohmann::json();
     out["infinity_y"] = chart.infinityY ? nlohmann::json(*chart.infinityY) : nlohmann::json();
     out["curve"] = chart.curve;
+    out["above_scale"] = chart.aboveScaleMarks;
     out["marker"] = {{"x", chart.markerX}, {"label", TextJson(chart.markerLabel)}};
     out["x_title"] = TextJson(chart.xTitle);
+    out["legend"] = std::string(kChartLegend);
     out["typed_point"] = TypedDefensePoint(sweep, chart);
     return out;
 }

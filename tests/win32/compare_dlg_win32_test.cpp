@@ -7,6 +7,7 @@
 #include "comparison_texts.h"
 #include "dialog_driver.h"
 #include "layout_notation.h"
+#include "longest_comparison_texts.h"
 #include "modal_watcher.h"
 #include "resource_ids.h"
 #include "system_command.h"
@@ -52,7 +53,7 @@ protected:
         inputs = Inputs(job);
         this->values = values;
         best = FindBestLayout(inputs, values).aBestLayout;
-        auto dialog = std::make_unique<CCompareDlg>(inputs, values, best, nullptr);
+        auto dialog = std::make_unique<CCompareDlg>(inputs, values, best, nullptr, nullptr);
         compare = dialog.get();
         driver = std::make_unique<DialogDriver>(std::move(dialog));
     }
@@ -203,9 +204,10 @@ TEST_P(Win32CompareTabTest, TabReachesEveryControl)
 INSTANTIATE_TEST_SUITE_P(
     Jobs, Win32CompareTabTest,
     testing::Values(TabCase{"OtherJob", JobKind::OtherJob,
-                            {1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109, IDC_OPEN_REROLL_PLAN, IDOK, 1101}},
+                            {1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109, IDC_FILL_FROM_GAME, IDC_OPEN_REROLL_PLAN,
+                             IDOK, 1101}},
                     TabCase{"ZeroSkipsTheSecondary", JobKind::Zero,
-                            {1102, 1103, 1107, 1108, 1109, IDC_OPEN_REROLL_PLAN, IDOK, 1101}}),
+                            {1102, 1103, 1107, 1108, 1109, IDC_FILL_FROM_GAME, IDC_OPEN_REROLL_PLAN, IDOK, 1101}}),
     [](const testing::TestParamInfo<TabCase>& info) { return info.param.name; });
 
 class Win32CompareNameTest : public Win32CompareTest, public testing::WithParamInterface<int> {};
@@ -256,6 +258,40 @@ INSTANTIATE_TEST_SUITE_P(
                                    d.Pump();
                                }}),
     [](const testing::TestParamInfo<WayOutCase>& info) { return info.param.name; });
+
+// --- room ------------------------------------------------------------------
+
+// The width a label's own font gives a text, in pixels.
+long TextWidth(HWND label, const std::wstring& text)
+{
+    HDC dc = GetDC(label);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+    return size.cx;
+}
+
+// Each result label given the widest of the texts it may have to hold shows
+// it whole: a label shows one line and cuts what does not fit.
+TEST_F(Win32CompareTest, ResultLabelsHoldTheirLongestTexts)
+{
+    Open(JobKind::OtherJob);
+    for (const LabelCandidates& candidates : LongestComparisonTexts()) {
+        const HWND label = driver->Item(candidates.controlId);
+        ASSERT_NE(label, nullptr) << candidates.controlId;
+        std::string widest;
+        for (const std::string& text : candidates.texts) {
+            if (TextWidth(label, Wide(Utf16Text(text))) > TextWidth(label, Wide(Utf16Text(widest))))
+                widest = text;
+        }
+        driver->SetText(candidates.controlId, Wide(Utf16Text(widest)));
+        RECT client{};
+        GetClientRect(label, &client);
+        EXPECT_LE(TextWidth(label, TextOf(label)), client.right - client.left) << candidates.controlId << ": " << widest;
+    }
+}
 
 // --- opened from the main window -------------------------------------------
 
@@ -312,6 +348,108 @@ TEST(Win32CompareFromMenuTest, FailedCalculationKeepsItClosed)
     EXPECT_EQ(watcher.Seen()[0].texts, std::vector<std::wstring>{L"정수를 입력하십시오."});
     EXPECT_EQ(main.FocusId(), IDC_ATTACK_EDIT);
     EXPECT_TRUE(main.HasWholeTextSelected(IDC_ATTACK_EDIT));
+}
+
+// --- the game-stats window ------------------------------------------------
+
+std::wstring ItemText(HWND window, int id) { return TextOf(GetDlgItem(window, id)); }
+
+void Click(HWND window, int id) { SendMessageW(GetDlgItem(window, id), BM_CLICK, 0, 0); }
+
+constexpr int kGameFields[] = {IDC_GAME_BOSS_DAMAGE_EDIT, IDC_GAME_ATTACK_EDIT, IDC_GAME_IGNORE_DEFENSE_EDIT};
+
+// What the windows showed, recorded by the closers while they were open.
+struct GameStatsRun {
+    std::vector<std::wstring> opened; // the game-stats fields as they opened
+    int pickedEntry = -1;             // the weapon's first list after the pick
+    int keptEntry = -1;               // the same after "확인"
+    std::wstring gainBefore;
+    std::wstring gainAfter;
+    int focusAfterMessage = 0;
+};
+GameStatsRun g_run;
+
+// The comparison: picks the weapon's first line one entry down from the
+// keyboard, fills from the game, reads its results again, closes.
+void PickThenFillFromTheGame(HWND compare)
+{
+    const HWND first = GetDlgItem(compare, IDC_CURRENT_WEAPON_LINE_1);
+    SetFocus(first);
+    SendMessageW(first, WM_KEYDOWN, VK_DOWN, 0);
+    g_run.pickedEntry = static_cast<int>(SendMessageW(first, CB_GETCURSEL, 0, 0));
+    g_run.gainBefore = ItemText(compare, IDC_CURRENT_GAIN);
+    Click(compare, IDC_FILL_FROM_GAME);
+    g_run.keptEntry = static_cast<int>(SendMessageW(first, CB_GETCURSEL, 0, 0));
+    g_run.gainAfter = ItemText(compare, IDC_CURRENT_GAIN);
+    Click(compare, IDOK);
+}
+
+// The game-stats window: types the stats and presses "확인". One that is
+// refused stays open after its message: where the focus went, then "취소".
+std::function<void(HWND)> TypeIntoGameStats(std::vector<std::wstring> typed, bool refused)
+{
+    return [typed, refused](HWND stats) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            g_run.opened.push_back(ItemText(stats, kGameFields[i]));
+            SetDlgItemTextW(stats, kGameFields[i], typed[i].c_str());
+        }
+        Click(stats, IDOK);
+        if (refused) {
+            g_run.focusAfterMessage = GetDlgCtrlID(GetFocus());
+            Click(stats, IDCANCEL);
+        }
+    };
+}
+
+TEST(Win32GameStatsTest, TypedStatsFillTheMainWindowAndTheComparisonKeepsItsLines)
+{
+    g_run = {};
+    DialogDriver main;
+    const ModalWatcher watcher({PickThenFillFromTheGame, TypeIntoGameStats({L"300", L"50", L"95"}, false)});
+    SendMessageW(main.Window(), WM_SYSCOMMAND, IDM_COMPAREBOX, 0);
+    main.Pump();
+
+    ASSERT_EQ(watcher.Seen().size(), 2u);
+    EXPECT_EQ(watcher.Seen()[1].caption, L"게임 능력치로 채우기");
+    EXPECT_EQ(watcher.Seen()[1].texts,
+              (std::vector<std::wstring>{L"게임에 보이는 보공+댐퍼(%)", L"공(마력)퍼(%)", L"실질 방무(%)"}));
+    // The defaults with the lines 231/131/332: boss 30 + 40 + 30, attack
+    // 12 + 9, one first ignore-defense line and three trailing ones.
+    EXPECT_EQ(g_run.pickedEntry, 1);
+    EXPECT_EQ(g_run.opened, (std::vector<std::wstring>{L"100", L"21", L"93.14068600000002"}));
+    EXPECT_EQ(main.Text(IDC_BOSS_DAMAGE_EDIT), L"200");
+    EXPECT_EQ(main.Text(IDC_ATTACK_EDIT), L"29");
+    EXPECT_EQ(main.Text(IDC_IGNORE_DEFENSE_EDIT), L"75.70456754130223");
+    EXPECT_EQ(g_run.keptEntry, 1);
+    // The comparison went on from the main window's new calculation.
+    const CalculationInputs inputs{200, 29, 75.70456754130223, 300, JobKind::OtherJob};
+    const PotentialLayout lines = *ParseLayout("231/131/332");
+    for (const LabelText& label :
+         ComposeComparisonTexts(inputs, LineValues{}, lines, FindBestLayout(inputs, LineValues{}).aBestLayout)) {
+        if (label.controlId == IDC_CURRENT_GAIN) {
+            EXPECT_EQ(g_run.gainAfter, Wide(Utf16Text(label.text)));
+        }
+    }
+    EXPECT_NE(g_run.gainAfter, g_run.gainBefore);
+}
+
+TEST(Win32GameStatsTest, AStatOutOfRangeWithoutTheLinesChangesNothing)
+{
+    g_run = {};
+    DialogDriver main;
+    // Less boss damage than the 100 the picked lines hold.
+    const ModalWatcher watcher({PickThenFillFromTheGame, TypeIntoGameStats({L"99", L"21", L"95"}, true)});
+    SendMessageW(main.Window(), WM_SYSCOMMAND, IDM_COMPAREBOX, 0);
+    main.Pump();
+
+    ASSERT_EQ(watcher.Seen().size(), 3u);
+    EXPECT_EQ(watcher.Seen()[2].caption, L"타르벨");
+    EXPECT_EQ(watcher.Seen()[2].texts, std::vector<std::wstring>{L"0에서 2000 사이의 정수를 입력하십시오."});
+    EXPECT_EQ(g_run.focusAfterMessage, IDC_GAME_BOSS_DAMAGE_EDIT);
+    EXPECT_EQ(g_run.gainAfter, g_run.gainBefore);
+    EXPECT_EQ(g_run.keptEntry, 1);
+    EXPECT_EQ(main.Text(IDC_BOSS_DAMAGE_EDIT), L"0");
+    EXPECT_EQ(main.Text(IDC_IGNORE_DEFENSE_EDIT), L"66.67");
 }
 
 } // namespace

@@ -152,8 +152,9 @@ TEST(DialogTemplateImage, MainWindow)
     const Header h = TemplateReader(image).Read();
     EXPECT_EQ(h.exStyle, 0x00040000u);
     EXPECT_EQ(h.style, 0x90CA00C0u);
+    // The template's 229 units and the strip's 21 under them.
     EXPECT_EQ(h.cx, 345);
-    EXPECT_EQ(h.cy, 229);
+    EXPECT_EQ(h.cy, 229 + 21);
     EXPECT_TRUE(h.caption == u"타르벨");
     ExpectItems(h.items, {
         {E, 1006, kEdit, u"", 87, 55, 40, 12},
@@ -193,6 +194,8 @@ TEST(DialogTemplateImage, MainWindow)
         {L, 1023, kStatic, u"엠블 후미 옵션 1", 234, 168, 89, 17},
         {L, 1024, kStatic, u"엠블 후미 옵션 2", 234, 192, 89, 17},
         {H, -1, kStatic, u"무기류 잠재능력의 수치를 제외한 능력치를 입력해주세요.", 7, 7, 331, 8},
+        {P, 1025, kButton, u"잠재능력 비교(&P)...", 150, 229, 76, 14},
+        {P, 1026, kButton, u"방어율별 최적 배치(&D)...", 232, 229, 96, 14},
     });
 }
 
@@ -205,17 +208,20 @@ TEST(DialogTemplateImage, AboutBox)
     EXPECT_EQ(h.cx, 170);
     EXPECT_EQ(h.cy, 62);
     EXPECT_TRUE(h.caption == u"타르벨 정보");
-    ASSERT_EQ(h.items.size(), 4u);
+    ASSERT_EQ(h.items.size(), 5u);
     // The icon control names icon resource 128 by number.
     EXPECT_EQ(h.items[0].style, 0x50000003u);
     EXPECT_EQ(h.items[0].classAtom, kStatic);
     EXPECT_EQ(h.items[0].resource, tarvel::IDR_MAINFRAME);
     EXPECT_EQ(h.items[1].style, 0x50020080u);
     EXPECT_EQ(h.items[2].style, 0x50020000u);
-    EXPECT_EQ(h.items[3].style, 0x50030001u);
-    EXPECT_EQ(h.items[3].id, IDOK);
-    EXPECT_EQ(h.items[3].classAtom, kButton);
-    EXPECT_TRUE(h.items[3].text == u"확인");
+    // The version, an ampersand as itself, as the title's line.
+    EXPECT_EQ(h.items[3].style, 0x50020080u);
+    EXPECT_TRUE(h.items[3].text.starts_with(u"버전 "));
+    EXPECT_EQ(h.items[4].style, 0x50030001u);
+    EXPECT_EQ(h.items[4].id, IDOK);
+    EXPECT_EQ(h.items[4].classAtom, kButton);
+    EXPECT_TRUE(h.items[4].text == u"확인");
 }
 
 TEST(DialogTemplateImage, SweepBox)

@@ -3,10 +3,12 @@
 # Wine session's virtual display (TARVEL_WINE_SESSION, with its window
 # manager), and read with tarvel-probe.exe:
 #   1. without arguments: the window "타르벨" opens with the focus in field
-#      1006; Escape and Enter there leave it open; Tab walks 1007-1011 and
-#      back to 1006, Shift+Tab goes back; F1 shows the help failure message;
-#      Enter on "프로그램 정보" opens the about box, and Escape, Shift+Escape
-#      and Enter close it; typed stats and Enter on "계산하기" show the worked
+#      1006; Escape and Enter there leave it open; Tab walks 1007-1011, the
+#      strip's 1025 and 1026 and back to 1006, Shift+Tab goes back; F1 shows
+#      the help failure message; Enter on "프로그램 정보" opens the about box
+#      with the version, and Escape, Shift+Escape and Enter close it; Enter
+#      and Space on the strip's buttons and Alt+P open the comparison and
+#      sweep windows; typed stats and Enter on "계산하기" show the worked
 #      example's result; a close request ends the program with status 0;
 #   2. with arguments: the same window, and Alt+F4 ends it with status 0.
 # Neither run writes a registry key below HKCU\Software or a file into the
@@ -137,15 +139,15 @@ expect_focus 1006 "타르벨"
 [ "$(find_window "타르벨")" = "$win" ] || fail "Escape or Enter changed the window"
 say "Escape and Enter left the window open"
 
-for id in 1007 1008 1009 1010 1011 1006; do
+for id in 1007 1008 1009 1010 1011 1025 1026 1006; do
     keys Tab
     expect_focus "$id" "타르벨"
 done
 keys shift+Tab
-expect_focus 1011 "타르벨"
+expect_focus 1026 "타르벨"
 keys Tab
 expect_focus 1006 "타르벨"
-say "Tab walks 1006-1011 in order and Shift+Tab goes back"
+say "Tab walks 1006-1011, then the strip's 1025 and 1026, in order and Shift+Tab goes back"
 
 keys F1
 expect_dialog_line "타르벨 | 도움말을 시작하지 못했습니다."
@@ -154,15 +156,32 @@ expect_focus 1006 "타르벨"
 say "F1 showed the help failure message"
 
 for way in Escape shift+Escape Return; do
-    keys shift+Tab Return
+    keys shift+Tab shift+Tab shift+Tab Return
     find_window "타르벨 정보" >/dev/null || exit 1
-    expect_dialog_line "타르벨 정보 | 타르벨, 타르벨 개발팀 | Copyright (C) 2026 타르벨 개발팀"
+    expect_dialog_line "타르벨 정보 | 타르벨, 타르벨 개발팀 | Copyright (C) 2026 타르벨 개발팀 | 버전 1.0.0.1"
     keys "$way"
     wait_gone "타르벨 정보"
     expect_focus 1011 "타르벨"
-    keys Tab
+    keys Tab Tab Tab
 done
 say "the about box opened from the button and closed on Escape, Shift+Escape and Enter"
+
+# The strip's buttons by Tab, then the comparison's mnemonic from a field,
+# which moves the focus to its button. Each way ends with the focus on the
+# button that opened the window.
+for way in "shift+Tab shift+Tab Return|잠재능력 비교|1025" "Tab space|방어율별 최적 배치|1026" \
+    "Tab alt+p|잠재능력 비교|1025"; do
+    IFS='|' read -r typed caption back <<<"$way"
+    # shellcheck disable=SC2086
+    keys $typed
+    find_window "$caption" >/dev/null || exit 1
+    keys Escape
+    wait_gone "$caption"
+    expect_focus "$back" "타르벨"
+done
+keys Tab Tab
+expect_focus 1006 "타르벨"
+say "the strip's buttons and Alt+P opened the comparison and sweep windows"
 
 # The worked example, typed.
 keys ctrl+a

@@ -154,7 +154,7 @@ TEST_F(Win32RerollPlanTest, FieldsAreNamedByRowAndColumn)
 TEST_F(Win32RerollPlanTest, OpensFromTheComparisonButton)
 {
     const PotentialLayout best = FindBestLayout(kInputs, kValues).aBestLayout;
-    DialogDriver compare(std::make_unique<CCompareDlg>(kInputs, kValues, best, nullptr));
+    DialogDriver compare(std::make_unique<CCompareDlg>(kInputs, kValues, best, nullptr, nullptr));
     ProgramPlanFieldTexts()[IDC_PLAN_WEAPON_FIRST_BOSS] = u"10";
     bool ownerDisabled = false;
     std::wstring caption, summary;

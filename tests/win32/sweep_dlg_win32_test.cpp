@@ -102,6 +102,17 @@ protected:
         SendMessageW(dialog.Window(), WM_SYSCOMMAND, IDM_SWEEPBOX, 0);
         dialog.Pump();
     }
+    // The tables of the sweep windows the command opened, each closed with 확인.
+    std::vector<SeenTable> TablesShown()
+    {
+        std::vector<SeenTable> tables;
+        const ModalWatcher watcher({[&tables](HWND box) {
+            tables.push_back(ReadTable(box));
+            ModalWatcher::CloseWithOk(box);
+        }});
+        ChooseSweepEntry();
+        return tables;
+    }
 
     DialogDriver dialog;
 };
@@ -170,13 +181,7 @@ TEST_P(Win32SweepMarkTest, MarksTheTypedDefensesInterval)
     TypeWorkedExample(GetParam().defense);
     if (GetParam().zero)
         dialog.Click(IDC_JOB_ZERO);
-    std::vector<SeenTable> tables;
-    const ModalWatcher watcher({[&tables](HWND box) {
-        tables.push_back(ReadTable(box));
-        ModalWatcher::CloseWithOk(box);
-    }});
-    ChooseSweepEntry();
-
+    const std::vector<SeenTable> tables = TablesShown();
     ASSERT_EQ(tables.size(), 1u);
     const SeenTable& table = tables[0];
     ASSERT_EQ(table.rows.size(), GetParam().rowCount);
@@ -191,6 +196,20 @@ TEST_P(Win32SweepMarkTest, MarksTheTypedDefensesInterval)
 
 INSTANTIATE_TEST_SUITE_P(Defenses, Win32SweepMarkTest, testing::ValuesIn(kMarks),
                          [](const testing::TestParamInfo<MarkCase>& info) { return info.param.name; });
+
+// 실질 방무 90 against defense 1000 leaves a score without the lines of a few
+// units in the last place: the last row's gain of about 10^17 % reads short.
+TEST_F(Win32SweepTest, AGainNearAZeroBaselineReadsShort)
+{
+    dialog.SetText(IDC_BOSS_DAMAGE_EDIT, L"0");
+    dialog.SetText(IDC_ATTACK_EDIT, L"0");
+    dialog.SetText(IDC_IGNORE_DEFENSE_EDIT, L"90");
+    dialog.SetText(IDC_MONSTER_DEFENSE_EDIT, L"1000");
+    const std::vector<SeenTable> tables = TablesShown();
+    ASSERT_EQ(tables.size(), 1u);
+    ASSERT_EQ(tables[0].rows.size(), 6u);
+    EXPECT_EQ(tables[0].rows.back(), L"방어율 735~1000%  131/131/332  상승률 737.848%~93.6경%  ◀ 입력한 방어율 1000%");
+}
 
 // Tab goes from the table to 확인 and back.
 TEST_F(Win32SweepTest, TabGoesBetweenTheTableAndOk)
@@ -221,6 +240,7 @@ void PrintTo(const RefusedCase& row, std::ostream* out) { *out << row.name; }
 
 const RefusedCase kRefused[] = {
     {"NoIntegerIn1006", IDC_BOSS_DAMAGE_EDIT, L"abc", L"정수를 입력하십시오."},
+    {"GroupedDigitsIn1007", IDC_ATTACK_EDIT, L"1,250", L"정수를 입력하십시오."},
     {"OutOfRangeIn1009", IDC_MONSTER_DEFENSE_EDIT, L"1001", L"0에서 1000 사이의 정수를 입력하십시오."},
 };
 

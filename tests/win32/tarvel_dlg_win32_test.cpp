@@ -6,6 +6,9 @@
 #include "modal_watcher.h"
 #include "resource_ids.h"
 #include "system_command.h"
+#include "tarvel_identity.h"
+#include "wide_text.h"
+#include "window_text.h"
 
 #include <gtest/gtest.h>
 
@@ -99,14 +102,15 @@ TEST_F(Win32DialogTest, ListsHoldTheirEntriesUnsorted)
     }
 }
 
-// The tab stops after field 1006, back round to it.
-const int kTabCycle[] = {IDC_ATTACK_EDIT, IDC_IGNORE_DEFENSE_EDIT, IDC_MONSTER_DEFENSE_EDIT,
-                         IDC_CALCULATE,   IDC_ABOUT,               IDC_BOSS_DAMAGE_EDIT};
+// The tab stops after field 1006, the strip's buttons after the template's,
+// back round to it.
+const int kTabCycle[] = {IDC_ATTACK_EDIT, IDC_IGNORE_DEFENSE_EDIT, IDC_MONSTER_DEFENSE_EDIT, IDC_CALCULATE,
+                         IDC_ABOUT,       IDC_COMPARE,             IDC_SWEEP,                IDC_BOSS_DAMAGE_EDIT};
 
 class Win32TabOrderTest : public Win32DialogTest, public testing::WithParamInterface<std::vector<int>> {};
 
 // Checking a radio button, at start or by a click, gives it no tab stop.
-TEST_P(Win32TabOrderTest, TabVisitsTheSixTabStopsInOrder)
+TEST_P(Win32TabOrderTest, TabVisitsTheTabStopsInOrder)
 {
     for (const int id : GetParam())
         dialog.Click(id);
@@ -117,12 +121,12 @@ TEST_P(Win32TabOrderTest, TabVisitsTheSixTabStopsInOrder)
         from = id;
     }
     // Backwards from the first field lands on the last tab stop.
-    EXPECT_EQ(GetDlgCtrlID(GetNextDlgTabItem(dialog.Window(), dialog.Item(IDC_BOSS_DAMAGE_EDIT), TRUE)), IDC_ABOUT);
+    EXPECT_EQ(GetDlgCtrlID(GetNextDlgTabItem(dialog.Window(), dialog.Item(IDC_BOSS_DAMAGE_EDIT), TRUE)), IDC_SWEEP);
 }
 
 // The dialog manager's own walk, which the labels put before the fields
 // must not enter.
-TEST_P(Win32TabOrderTest, NextTabItemRunsThroughTheSixTabStops)
+TEST_P(Win32TabOrderTest, NextTabItemRunsThroughTheTabStops)
 {
     for (const int id : GetParam())
         dialog.Click(id);
@@ -213,7 +217,7 @@ TEST_F(Win32DialogTest, SystemMenuEndsWithTheProgramsEntries)
 {
     const std::pair<UINT, std::wstring> entries[] = {
         {IDM_ABOUTBOX, L"타르벨 정보(&A)..."},
-        {IDM_COMPAREBOX, L"잠재능력 비교(&C)..."},
+        {IDM_COMPAREBOX, L"잠재능력 비교(&P)..."},
         {IDM_SWEEPBOX, L"방어율별 최적 배치(&D)..."},
     };
     const HMENU menu = GetSystemMenu(dialog.Window(), FALSE);
@@ -247,6 +251,14 @@ const CalculationCase kCalculations[] = {
     {"DefaultsAsZero", {}, {IDC_JOB_ZERO}, {}, kDefaultResult},
     {"WorkedExample",
      {L"200", L"50", L"85", L"300"},
+     {},
+     {},
+     Join({L"대미지 상승률 : 159.153%", L"최적 보공+댐퍼 : 340%", L"최적 공(마력)퍼 : 68%",
+           L"최적 실질 방무 : 95.590000%"},
+          {kBoss40, kIgnore30, kBoss30, kBoss40, kIgnore30, kBoss30, kIgnore40, kAttack9, kAttack9})},
+    // After a number the fields take white space with one "%" in it.
+    {"WorkedExampleWithBlanksAndPercent",
+     {L"200 ", L"50%", L" 85 % ", L"300\t"},
      {},
      {},
      Join({L"대미지 상승률 : 159.153%", L"최적 보공+댐퍼 : 340%", L"최적 공(마력)퍼 : 68%",
@@ -327,6 +339,12 @@ const RefusedCase kRefused[] = {
     {"BossLoneMinus", IDC_BOSS_DAMAGE_EDIT, L"-", L"정수를 입력하십시오."},
     {"BossAboveRange", IDC_BOSS_DAMAGE_EDIT, L"2001", L"0에서 2000 사이의 정수를 입력하십시오."},
     {"BossNegative", IDC_BOSS_DAMAGE_EDIT, L"-5", L"0에서 2000 사이의 정수를 입력하십시오."},
+    // Whatever follows the number but white space and one "%" makes it none.
+    {"BossGroupedDigits", IDC_BOSS_DAMAGE_EDIT, L"1,250", L"정수를 입력하십시오."},
+    {"BossExponent", IDC_BOSS_DAMAGE_EDIT, L"1e2", L"정수를 입력하십시오."},
+    {"AttackTwoPercentSigns", IDC_ATTACK_EDIT, L"12%%", L"정수를 입력하십시오."},
+    {"IgnoreDefenseDecimalComma", IDC_IGNORE_DEFENSE_EDIT, L"66,67", L"숫자를 입력하십시오."},
+    {"MonsterFraction", IDC_MONSTER_DEFENSE_EDIT, L"90.5", L"정수를 입력하십시오."},
     {"AttackAboveRange", IDC_ATTACK_EDIT, L"1001", L"0에서 1000 사이의 정수를 입력하십시오."},
     {"AttackBlanksOnly", IDC_ATTACK_EDIT, L"   ", L"정수를 입력하십시오."},
     {"IgnoreDefenseEmpty", IDC_IGNORE_DEFENSE_EDIT, L"", L"숫자를 입력하십시오."},
@@ -413,7 +431,9 @@ TEST_F(Win32DialogTest, HundredThousandPastedDigitsGiveTheRangeMessage)
 void ExpectAboutBox(const SeenWindow& about)
 {
     EXPECT_EQ(about.caption, L"타르벨 정보");
-    EXPECT_EQ(about.texts, (Texts{L"타르벨, 타르벨 개발팀", L"Copyright (C) 2026 타르벨 개발팀"}));
+    // The version is the build's, the one the version record carries.
+    EXPECT_EQ(about.texts, (Texts{L"타르벨, 타르벨 개발팀", L"Copyright (C) 2026 타르벨 개발팀",
+                                  L"버전 " + tarvel::win32::Wide(tarvel::Utf16Text(tarvel::kVersionText))}));
     EXPECT_EQ(about.okButton, L"확인");
     EXPECT_TRUE(about.ownerWasDisabled);
     // Centred over the main window.

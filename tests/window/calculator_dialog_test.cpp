@@ -60,7 +60,11 @@ const FieldCase kCases[] = {
     {"EmptyLastField", {{IDC_MONSTER_DEFENSE_EDIT, u""}}, IDC_MONSTER_DEFENSE_EDIT},
     // Not-a-number transfers; only the calculation refuses it.
     {"NotANumberTransfers", {{IDC_IGNORE_DEFENSE_EDIT, u"nan"}}, 0},
-    {"PrefixIsRead", {{IDC_BOSS_DAMAGE_EDIT, u" 150%"}}, 0},
+    {"BlanksAndPercentAroundTheNumber", {{IDC_BOSS_DAMAGE_EDIT, u" 150%"}}, 0},
+    // A field whose number is followed by more than that fails as a text
+    // without a number does, before a later field that is out of range.
+    {"GroupedDigits", {{IDC_ATTACK_EDIT, u"1,250"}, {IDC_MONSTER_DEFENSE_EDIT, u"5000"}}, IDC_ATTACK_EDIT},
+    {"FractionInAWholeNumberField", {{IDC_MONSTER_DEFENSE_EDIT, u"90.5"}}, IDC_MONSTER_DEFENSE_EDIT},
 };
 
 class FirstFieldThatFails : public testing::TestWithParam<FieldCase> {};

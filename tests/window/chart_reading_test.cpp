@@ -103,11 +103,13 @@ const GainTextCase kGainTextCases[] = {
     {"Finite", kWorkedExample, 0, "상승률 ", false},
     {"Infinite", {0, 0, 60.0, 800, JobKind::OtherJob}, 300, "상승률 무한대", false},
     {"Undefined", kWorkedExample, 200, "상승률 정의되지 않음", true},
+    // Above the scale, on its top edge, and read as its value, short.
+    {"NearlyZeroBaseline", {0, 0, 90.0, 1000, JobKind::OtherJob}, 1000, "상승률 93.6경%", false},
 };
 
 class ChartGainTextTest : public testing::TestWithParam<GainTextCase> {};
 
-TEST_P(ChartGainTextTest, GainsThatAreNoNumberReadAsWhatTheyMean)
+TEST_P(ChartGainTextTest, GainsReadAsWhatTheyMean)
 {
     DefenseSweep sweep = SweepForChart(GetParam().inputs, kDefaultValues);
     const auto point = static_cast<std::size_t>(GetParam().defense);
@@ -119,6 +121,10 @@ TEST_P(ChartGainTextTest, GainsThatAreNoNumberReadAsWhatTheyMean)
     const std::string start = "방어율 " + std::to_string(GetParam().defense) + "%  " + layout + "  " + GetParam().gainText;
     EXPECT_EQ(reading.text.substr(0, start.size()), start);
     EXPECT_EQ(reading.y.has_value(), !GetParam().undefined);
+    if (reading.y && std::isfinite(sweep.points[point].result.dDamageGain) &&
+        sweep.points[point].result.dDamageGain > chart.gainHigh) {
+        EXPECT_EQ(*reading.y, chart.yTicks.back().position);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Gains, ChartGainTextTest, testing::ValuesIn(kGainTextCases),

@@ -288,6 +288,62 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PickCase>& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------
+// Scores of 0, or barely above: the gains in the words and the short form the
+// rest of the program uses, never printf's "inf" and "nan".
+
+struct EdgeGainCase {
+    std::string name;
+    CalculationInputs inputs;
+    std::string layout;
+    std::map<int, std::u16string> texts; // by label, those the case is about
+};
+
+void PrintTo(const EdgeGainCase& row, std::ostream* out) { *out << row.name; }
+
+class EdgeGainTest : public testing::TestWithParam<EdgeGainCase> {};
+
+TEST_P(EdgeGainTest, WritesGainsAsTheRestOfTheProgram)
+{
+    const EdgeGainCase& row = GetParam();
+    const LineValues values{40, 30, 40};
+    TestDialog dialog(row.inputs, values, FindBestLayout(row.inputs, values).aBestLayout);
+    ASSERT_TRUE(dialog.InitDialogControls());
+    PickLayout(dialog, Layout(row.layout));
+    for (const auto& [id, text] : row.texts)
+        EXPECT_EQ(dialog.window.GetItemText(id), text) << id;
+    for (const auto& [id, text] : dialog.window.texts) {
+        EXPECT_EQ(text.find(u"inf"), std::u16string::npos) << id;
+        EXPECT_EQ(text.find(u"nan"), std::u16string::npos) << id;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scores, EdgeGainTest,
+    testing::Values(
+        // No score without the lines, none with the player's.
+        EdgeGainCase{"ZeroBaselineAndCurrent",
+                     Inputs(JobKind::OtherJob, 0, 0, 66.66, 300),
+                     "222/222/222",
+                     {{IDC_CURRENT_GAIN, u"지금 옵션의 대미지 상승률 : 정의되지 않음"},
+                      {IDC_BEST_GAIN, u"최적 배치의 대미지 상승률 : 무한대"},
+                      {IDC_BEST_OVER_CURRENT, u"최적 배치가 지금보다 대미지가 무한대 높습니다"},
+                      {IDC_REROLL_BEST_1, u"방무 40%, 방무 30%, 보공 30% (지금보다 +무한대)"}}},
+        // No item's options score at all: each one's gain is 0/0.
+        EdgeGainCase{"NoOptionScores",
+                     Inputs(JobKind::OtherJob, 0, 0, 0.0, 1000),
+                     "222/222/222",
+                     {{IDC_REROLL_BEST_3, u"방무 40%, 방무 30%, 공퍼 9% (지금보다 정의되지 않음)"}}},
+        // A score without the lines barely above 0.
+        EdgeGainCase{"NearlyZeroBaseline",
+                     Inputs(JobKind::OtherJob, 0, 0, 66.6667, 300),
+                     "222/222/222",
+                     {{IDC_CURRENT_GAIN, u"지금 옵션의 대미지 상승률 : 90.000%"},
+                      {IDC_BEST_GAIN, u"최적 배치의 대미지 상승률 : 2.1억%"},
+                      {IDC_BEST_OVER_CURRENT, u"최적 배치가 지금보다 대미지가 1.1억% 높습니다"},
+                      {IDC_REROLL_BEST_1, u"방무 40%, 방무 30%, 보공 30% (지금보다 +6349.5만%)"}}}),
+    [](const testing::TestParamInfo<EdgeGainCase>& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------
 // An illegal layout: the broken rule in words, no number, no message.
 
 struct IllegalCase {

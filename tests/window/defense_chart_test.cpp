@@ -12,6 +12,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -69,6 +70,12 @@ const ChartCase kChartCases[] = {
     {"HighDefenseToTheCap", {2000, 1000, 100.0, 1000, JobKind::OtherJob}, kDefaultValues, 336.0, 16.0},
     {"InfiniteGains", {0, 0, 60.0, 800, JobKind::OtherJob}, kDefaultValues, 630.0, 12.0},
     {"NoStatsAtAll", {0, 0, 0.0, 0, JobKind::OtherJob}, kDefaultValues, 336.0, 16.0},
+    // Scores without the lines of a few units in the last place: gains up
+    // to about 10^17 %.
+    {"NearlyZeroBaseline", {0, 0, 90.0, 1000, JobKind::OtherJob}, kDefaultValues, 630.0, 12.0},
+    {"NearlyZeroBaselineAt80And450", {0, 0, 80.0, 450, JobKind::OtherJob}, kDefaultValues, 630.0, 12.0},
+    // The typed defense in the middle of a band whose label is upright.
+    {"WorkedExampleScaledWide", {200, 50, 85.0, 300, JobKind::OtherJob}, kDefaultValues, 1050.0, 20.0},
 };
 
 // Each row's sweep once: a thousand searches take a while under WebAssembly.
@@ -161,14 +168,43 @@ TEST_P(DefenseChartTest, LabelsSayTheLayoutInsideTheirBand)
     }
 }
 
-// Every defined gain on the curve, finite ones on the scale, infinite ones
-// along the line labelled 무한대; an undefined gain breaks the curve.
+// The dashed line at the typed defense crosses no label: across, a label
+// spans its digits and slashes (at most 0.6 of the text size each) around
+// its x; upright, its glyphs stand up to a whole size left of its baseline
+// and 0.3 of it right.
+TEST_P(DefenseChartTest, LabelsKeepClearOfTheTypedDefensesLine)
+{
+    const double f = chart.fontSize;
+    for (const ChartBand& band : chart.bands) {
+        if (!band.label)
+            continue;
+        const double half = 0.6 * f * static_cast<double>(band.layout.size()) / 2.0;
+        const double left = band.label->upright ? band.label->x - f : band.label->x - half;
+        const double right = band.label->upright ? band.label->x + 0.3 * f : band.label->x + half;
+        EXPECT_FALSE(chart.markerX > left && chart.markerX < right)
+            << band.layout << " at " << band.label->x << ", line at " << chart.markerX;
+    }
+}
+
+// Every defined gain on the curve: finite ones on the scale or, the highest
+// few, along its top edge under a mark; infinite ones along the line
+// labelled 무한대; an undefined gain breaks the curve.
 TEST_P(DefenseChartTest, CurveDrawsEveryDefinedGain)
 {
-    std::size_t defined = 0, infinite = 0, runs = 0;
-    bool inRun = false;
+    ASSERT_FALSE(chart.yTicks.empty());
+    const double scaleTop = chart.yTicks.back().position;
+    if (chart.infinityY) {
+        EXPECT_GT(scaleTop, *chart.infinityY);
+    } else {
+        EXPECT_EQ(scaleTop, chart.plotTop);
+    }
+    std::size_t defined = 0, infinite = 0, finite = 0, above = 0, runs = 0, runsAbove = 0;
+    bool inRun = false, inRunAbove = false;
     for (const DefenseSweepPoint& point : sweep.points) {
         const double gain = point.result.dDamageGain;
+        const bool isAbove = std::isfinite(gain) && gain > chart.gainHigh;
+        runsAbove += isAbove && !inRunAbove ? 1 : 0;
+        inRunAbove = isAbove;
         if (std::isnan(gain)) {
             inRun = false;
             continue;
@@ -181,11 +217,15 @@ TEST_P(DefenseChartTest, CurveDrawsEveryDefinedGain)
         if (std::isinf(gain)) {
             ++infinite;
             EXPECT_EQ(y, chart.infinityY);
-        } else {
-            EXPECT_GE(gain, chart.gainLow);
-            EXPECT_LE(gain, chart.gainHigh);
-            EXPECT_LE(*y, chart.plotBottom);
-            EXPECT_GT(*y, chart.infinityY.value_or(chart.plotTop));
+            continue;
+        }
+        ++finite;
+        EXPECT_GE(gain, chart.gainLow);
+        EXPECT_LE(*y, chart.plotBottom);
+        EXPECT_GT(*y, chart.infinityY.value_or(chart.plotTop - 1.0));
+        if (isAbove) {
+            ++above;
+            EXPECT_EQ(*y, scaleTop);
         }
     }
     std::size_t moves = 0, lines = 0;
@@ -200,6 +240,11 @@ TEST_P(DefenseChartTest, CurveDrawsEveryDefinedGain)
     if (chart.infinityLabel) {
         EXPECT_EQ(chart.infinityLabel->text, "무한대");
     }
+    // At most one finite point in twenty leaves the scale, and a mark stands
+    // over each run of them.
+    EXPECT_LE(above, finite / 20);
+    EXPECT_EQ(static_cast<std::size_t>(std::count(chart.aboveScaleMarks.begin(), chart.aboveScaleMarks.end(), 'M')),
+              runsAbove);
 }
 
 TEST_P(DefenseChartTest, TicksRiseEvenlyFromTheAxes)
@@ -249,6 +294,55 @@ TEST(DefenseChartGains, TheInfiniteCaseHasFiniteAndInfiniteGains)
     EXPECT_TRUE(finite && infinite);
 }
 
+struct ScaleCase {
+    std::string name;
+    CalculationInputs inputs;
+    bool pointsLeave;
+};
+
+void PrintTo(const ScaleCase& row, std::ostream* out) { *out << row.name; }
+
+const ScaleCase kScaleCases[] = {
+    {"WorkedExampleKeepsEveryPoint", {200, 50, 85.0, 300, JobKind::OtherJob}, false},
+    {"HighDefenseKeepsEveryPoint", {2000, 1000, 100.0, 1000, JobKind::OtherJob}, false},
+    {"NearlyZeroBaselineAt90And1000", {0, 0, 90.0, 1000, JobKind::OtherJob}, true},
+    {"NearlyZeroBaselineAt80And450", {0, 0, 80.0, 450, JobKind::OtherJob}, true},
+    {"BeforeInfiniteGains", {0, 0, 60.0, 800, JobKind::OtherJob}, true},
+};
+
+class GainScaleTest : public testing::TestWithParam<ScaleCase> {};
+
+// The scale spans the ordinary part of the curve: the highest gains leave it
+// only where they would flatten the rest, as near a score of 0 without the
+// lines (10^17 % at 90 against 1000), and then the rest fills at least half
+// of its height.
+TEST_P(GainScaleTest, SpansTheOrdinaryPartOfTheCurve)
+{
+    const ScaleCase& row = GetParam();
+    const DefenseSweep sweep = SweepForChart(row.inputs, kDefaultValues);
+    const DefenseChart chart = LayOutDefenseChart(sweep, row.inputs.nMonsterDefense, 630.0, 12.0);
+    double highest = 0.0;
+    std::vector<double> onScale;
+    for (const DefenseSweepPoint& point : sweep.points) {
+        const double gain = point.result.dDamageGain;
+        if (!std::isfinite(gain))
+            continue;
+        highest = std::max(highest, gain);
+        if (gain <= chart.gainHigh)
+            onScale.push_back(gain);
+    }
+    EXPECT_EQ(highest > chart.gainHigh, row.pointsLeave);
+    EXPECT_EQ(chart.aboveScaleMarks.empty(), !row.pointsLeave);
+    const double ordinaryHigh = *std::max_element(onScale.begin(), onScale.end());
+    EXPECT_GE(ordinaryHigh - chart.gainLow, 0.5 * (chart.gainHigh - chart.gainLow));
+    if (row.pointsLeave) {
+        EXPECT_LT(chart.gainHigh, 10000.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, GainScaleTest, testing::ValuesIn(kScaleCases),
+                         [](const auto& info) { return info.param.name; });
+
 // The fields' ranges keep undefined gains (0/0) out of the window, but the
 // chart draws them all the same: as a gap.
 TEST(DefenseChartGains, UndefinedGainsBreakTheCurve)
@@ -282,11 +376,21 @@ double Contrast(const std::string& a, const std::string& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-TEST(BandColours, NeighboursAndBlackTextStandOut)
+TEST(BandColours, NeighboursAndTheSchemesTextStandOut)
 {
-    for (std::size_t i = 0; i < 25; ++i) {
-        EXPECT_GE(Contrast(BandColour(i), BandColour(i + 1)), 3.0) << i;
-        EXPECT_GE(Contrast(BandColour(i), "#000000"), 4.5) << i;
+    const struct {
+        const char* name;
+        ColourScheme scheme;
+        const char* text;
+    } schemes[] = {
+        {"light scheme, black text", ColourScheme::Light, "#000000"},
+        {"dark scheme, white text", ColourScheme::Dark, "#ffffff"},
+    };
+    for (const auto& s : schemes) {
+        for (std::size_t i = 0; i < 25; ++i) {
+            EXPECT_GE(Contrast(BandColour(i, s.scheme), BandColour(i + 1, s.scheme)), 3.0) << s.name << ", band " << i;
+            EXPECT_GE(Contrast(BandColour(i, s.scheme), s.text), 4.5) << s.name << ", band " << i;
+        }
     }
 }
 

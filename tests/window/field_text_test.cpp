@@ -45,11 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerCase{"PlusSign", u"+7", 7},
         IntegerCase{"MinusZero", u"-0", 0},
         IntegerCase{"Negative", u"-5", -5},
-        IntegerCase{"LettersAfter", u"12abc", 12},
-        IntegerCase{"Fraction", u"3.9", 3},
-        IntegerCase{"Exponent", u"1e3", 1},
-        IntegerCase{"Grouping", u"1,500", 1},
-        IntegerCase{"HexPrefix", u"0x10", 0},
+        IntegerCase{"LettersAfter", u"12abc", std::nullopt},
+        IntegerCase{"Fraction", u"3.9", std::nullopt},
+        IntegerCase{"Exponent", u"1e3", std::nullopt},
+        IntegerCase{"Grouping", u"1,500", std::nullopt},
+        IntegerCase{"HexPrefix", u"0x10", std::nullopt},
         IntegerCase{"BlankAfterSign", u"+ 7", std::nullopt},
         IntegerCase{"DoubleSign", u"+-7", std::nullopt},
         IntegerCase{"Empty", u"", std::nullopt},
@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerCase{"DigitAfterReadLength", ZerosThen(u'5', 63), 0},
         IntegerCase{"DigitAtReadLength", ZerosThen(u'5', 62), 5},
         IntegerCase{"BlanksBeyondReadLength", std::u16string(63, u' ') + u"5", std::nullopt},
+        IntegerCase{"LetterBeyondReadLength", u"5" + std::u16string(62, u' ') + u"x", 5},
+        IntegerCase{"LetterAtReadLength", u"5" + std::u16string(61, u' ') + u"x", std::nullopt},
         IntegerCase{"Int32Max", u"2147483647", 2147483647},
         IntegerCase{"Int32Min", u"-2147483648", std::numeric_limits<std::int32_t>::min()},
         IntegerCase{"AboveInt32SaturatesHigh", u"2147483648", 2147483647},
@@ -103,19 +105,19 @@ INSTANTIATE_TEST_SUITE_P(
         RealCase{"PlusSign", u"+12.5", 12.5},
         RealCase{"Exponent", u"1e2", 100.0},
         RealCase{"SignedExponent", u"25E-1", 2.5},
-        RealCase{"ExponentWithoutDigits", u"1e", 1.0},
-        RealCase{"ExponentSignWithoutDigits", u"1e+", 1.0},
-        RealCase{"Grouping", u"1,5", 1.0},
-        RealCase{"HexPrefix", u"0x10", 0.0},
+        RealCase{"ExponentWithoutDigits", u"1e", std::nullopt},
+        RealCase{"ExponentSignWithoutDigits", u"1e+", std::nullopt},
+        RealCase{"Grouping", u"1,5", std::nullopt},
+        RealCase{"HexPrefix", u"0x10", std::nullopt},
         RealCase{"ShortestRoundTrip", u"0.1", 0.1},
         RealCase{"ManyDigits", u"95.589999999999999", 95.589999999999999},
         RealCase{"Inf", u"inf", kInf},
         RealCase{"InfinityMixedCase", u"InFiNiTy", kInf},
-        RealCase{"InfPrefixOfInfinity", u"infinit", kInf},
+        RealCase{"InfPrefixOfInfinity", u"infinit", std::nullopt},
         RealCase{"NegativeInf", u"-INF", -kInf},
         RealCase{"NaN", u"nan", kNaN},
         RealCase{"NaNUpperCase", u"NAN", kNaN},
-        RealCase{"NaNWithPayload", u"nan(1)", kNaN},
+        RealCase{"NaNWithPayload", u"nan(1)", std::nullopt},
         RealCase{"Overflow", u"1e999", kInf},
         RealCase{"NegativeOverflow", u"-1e999", -kInf},
         RealCase{"LongMantissaOverflow", u"1234567890e300", kInf},
@@ -129,8 +131,53 @@ INSTANTIATE_TEST_SUITE_P(
         RealCase{"DoubleSign", u"+-1", std::nullopt},
         RealCase{"ExponentOnly", u"e5", std::nullopt},
         RealCase{"NumberAfterReadLength", std::u16string(399, u' ') + u"5", std::nullopt},
-        RealCase{"DigitAtReadLength", std::u16string(398, u' ') + u"57", 5.0}),
+        RealCase{"DigitAtReadLength", std::u16string(398, u' ') + u"57", 5.0},
+        RealCase{"LetterBeyondReadLength", u"5" + std::u16string(398, u' ') + u"x", 5.0}),
     [](const testing::TestParamInfo<RealCase>& info) { return std::string(info.param.name); });
+
+// After the number only white space may follow, with at most one "%" in it,
+// as the labels ask for percent: a field never shows one number and
+// calculates with another.
+struct FieldKindCase {
+    const char* name;
+    std::u16string text;
+    std::optional<std::int32_t> integer;
+    std::optional<double> real;
+};
+
+class WhatFollowsTheNumber : public testing::TestWithParam<FieldKindCase> {};
+
+TEST_P(WhatFollowsTheNumber, IntegerField)
+{
+    EXPECT_EQ(ParseIntegerField(GetParam().text), GetParam().integer);
+}
+
+TEST_P(WhatFollowsTheNumber, RealField)
+{
+    EXPECT_EQ(ParseRealField(GetParam().text), GetParam().real);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WhatFollowsTheNumber,
+    testing::Values(
+        FieldKindCase{"GroupedThousands", u"1,250", std::nullopt, std::nullopt},
+        FieldKindCase{"Fraction", u"90.5", std::nullopt, 90.5},
+        FieldKindCase{"Exponent", u"1e2", std::nullopt, 100.0},
+        FieldKindCase{"BlankAfter", u"200 ", 200, 200.0},
+        FieldKindCase{"TabAndNewlineAfter", u"200\t\n", 200, 200.0},
+        FieldKindCase{"Percent", u"250%", 250, 250.0},
+        FieldKindCase{"BlankThenPercent", u"5 %", 5, 5.0},
+        FieldKindCase{"PercentBetweenBlanks", u" 5 % ", 5, 5.0},
+        FieldKindCase{"TwoPercents", u"12%%", std::nullopt, std::nullopt},
+        FieldKindCase{"TwoPercentsApart", u"12% %", std::nullopt, std::nullopt},
+        FieldKindCase{"PercentBeforeTheNumber", u"%12", std::nullopt, std::nullopt},
+        FieldKindCase{"LetterAfterPercent", u"12%x", std::nullopt, std::nullopt},
+        FieldKindCase{"SecondNumberAfterBlank", u"12 3", std::nullopt, std::nullopt},
+        FieldKindCase{"SignAfter", u"12-", std::nullopt, std::nullopt},
+        FieldKindCase{"FullWidthPercent", u"12\uFF05", std::nullopt, std::nullopt},
+        FieldKindCase{"DecimalComma", u"66,67", std::nullopt, std::nullopt},
+        FieldKindCase{"WordWithPercent", u"inf %", std::nullopt, kInf}),
+    [](const testing::TestParamInfo<FieldKindCase>& info) { return std::string(info.param.name); });
 
 struct FormatCase {
     const char* name;
@@ -171,7 +218,7 @@ TEST(FieldTextTest, IgnoresDecimalCommaLocale)
     if (!locale.IsActive())
         GTEST_SKIP() << "no locale with a decimal comma is installed";
     EXPECT_EQ(ParseRealField(u"66.67"), 66.67);
-    EXPECT_EQ(ParseRealField(u"1,5"), 1.0);
+    EXPECT_EQ(ParseRealField(u"1,5"), std::nullopt);
     EXPECT_EQ(FormatRealField(66.67), "66.67");
 }
 

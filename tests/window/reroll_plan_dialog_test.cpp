@@ -196,7 +196,7 @@ TEST(RerollPlanFields, EachFieldHoldsItsChance)
             field.id == IDC_PLAN_COST_SECONDARY)
             continue;
         const PlanReading reading = ReadPlanFields(
-            [&](int id) { return id == field.id ? std::u16string(u"7") : id == IDC_PLAN_TARGET || id > 1320 ? std::u16string(u"1") : std::u16string(); },
+            [&](int id) { return id == field.id ? std::u16string(u"7") : id == IDC_PLAN_TARGET || id >= IDC_PLAN_COST_WEAPON ? std::u16string(u"1") : std::u16string(); },
             JobKind::OtherJob);
         ASSERT_FALSE(reading.bNoChance) << field.name;
         const int offset = field.id - IDC_PLAN_WEAPON_FIRST_BOSS;
@@ -344,7 +344,7 @@ TEST(RerollPlanTexts, OrderThatDoesNotMatter)
     EXPECT_EQ(texts.firstItem, "무기, 보조 무기 중 어느 것부터 다시 돌려도 같습니다");
     EXPECT_EQ(texts.keep, "남길 결과 (무기, 좋은 것부터) : 보공·기타·공퍼");
     EXPECT_NE(texts.summary.find("최적 배치 대미지의 99.5% 이상"), std::string::npos);
-    plan.startWith[2].bTiedForFirst = true;
+    plan.startWith[2].bStartsBest = true;
     EXPECT_EQ(ComposePlanTexts(plan, 99.0).firstItem, "어느 아이템부터 다시 돌려도 같습니다");
 }
 
