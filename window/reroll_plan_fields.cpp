@@ -120,9 +120,9 @@ PlanReading ReadPlanFields(const std::function<std::u16string(int)>& textOf, Job
     else
         reading.settings.aCosts = costs;
 
-    reading.problem = FormatOddsRuleText(CheckOdds(reading.odds, job));
+    reading.problem = OddsRuleSentence(CheckOdds(reading.odds, job));
     if (reading.problem.empty())
-        reading.problem = FormatPlanRuleText(CheckPlanSettings(reading.settings, job));
+        reading.problem = PlanRuleSentence(CheckPlanSettings(reading.settings, job));
     return reading;
 }
 

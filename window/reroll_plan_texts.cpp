@@ -2,6 +2,7 @@
 
 #include "comparison_text.h"
 #include "decimal_text.h"
+#include "plan_text.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +15,6 @@ namespace {
 
 // Results to keep that one line names; the rest are counted.
 constexpr std::size_t kKeepShown = 6;
-
-constexpr const char* kLineNames[] = {"선두", "후미"};
 
 std::string LineKindName(PotentialLineKind kind)
 {
@@ -73,11 +72,6 @@ std::string TriesText(double chance, const std::optional<double>& expected,
 
 } // namespace
 
-std::string FormatTargetText(double targetPercent)
-{
-    return "최적 배치 대미지의 " + ShortestDecimalText(targetPercent) + "% 이상";
-}
-
 PlanTexts ComposePlanTexts(const RerollPlan& plan, double targetPercent)
 {
     const std::string target = FormatTargetText(targetPercent);
@@ -132,38 +126,17 @@ std::string FormatItemOddsText(const ItemOdds& odds)
     return text;
 }
 
-std::string FormatOddsRuleText(const OddsCheck& check)
+// The shared rule texts are phrases; a label shows them as sentences.
+std::string OddsRuleSentence(const OddsCheck& check)
 {
-    const std::string item = RerollItemName(static_cast<RerollItem>(check.item));
-    const std::string line = item + " " + kLineNames[check.line == 0 ? 0 : 1];
-    switch (check.rule) {
-    case OddsRule::Valid:
-        return {};
-    case OddsRule::NotFinite:
-        return line + "의 확률은 유한한 숫자여야 합니다.";
-    case OddsRule::OutOfRange:
-        return line + "의 확률은 0에서 100 사이여야 합니다.";
-    case OddsRule::SumAbove100:
-        return line + "의 확률을 모두 더하면 100을 넘을 수 없습니다.";
-    case OddsRule::BossOnEmblem:
-        return "엠블렘에는 보공이 나오지 않습니다.";
-    case OddsRule::NoLegalOutcome:
-        return item + "의 확률로는 게임이 보여 주는 결과가 하나도 나올 수 없습니다.";
-    }
-    return {};
+    const std::string text = FormatOddsRuleText(check);
+    return text.empty() ? text : text + ".";
 }
 
-std::string FormatPlanRuleText(PlanRule rule)
+std::string PlanRuleSentence(PlanRule rule)
 {
-    switch (rule) {
-    case PlanRule::Valid:
-        return {};
-    case PlanRule::TargetOutOfRange:
-        return "목표는 50에서 100 사이의 숫자여야 합니다.";
-    case PlanRule::CostNotPositive:
-        return "1회 비용은 0보다 큰 숫자여야 합니다.";
-    }
-    return {};
+    const std::string text = FormatPlanRuleText(rule);
+    return text.empty() ? text : text + ".";
 }
 
 } // namespace tarvel

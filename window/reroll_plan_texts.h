@@ -1,7 +1,8 @@
 #pragma once
-// What the re-roll plan says in words: the texts the plan window shows, kept
-// apart from any window so that the command line can print the same. UTF-8,
-// "." as the decimal point whatever the C locale says.
+// What the re-roll plan window says in words, as its labels hold it. The
+// sentences the command line says as well (the target, the rules, the first
+// item) come from plan_text.h; these put them into the window's labels.
+// UTF-8, "." as the decimal point whatever the C locale says.
 
 #include "reroll_odds.h"
 #include "reroll_plan.h"
@@ -9,9 +10,6 @@
 #include <string>
 
 namespace tarvel {
-
-// "최적 배치 대미지의 99% 이상"
-std::string FormatTargetText(double targetPercent);
 
 struct PlanTexts {
     // The expected cost and re-rolls, or that the target is met or cannot be
@@ -28,10 +26,10 @@ PlanTexts ComposePlanTexts(const RerollPlan& plan, double targetPercent);
 // "나아질 수 없음".
 std::string FormatItemOddsText(const ItemOdds& odds);
 
-// The rule the chances break, naming the item and the line, in plain words
-// and without numbers from the fields; empty for valid chances.
-std::string FormatOddsRuleText(const OddsCheck& check);
-// The same for the target and the costs.
-std::string FormatPlanRuleText(PlanRule rule);
+// The rule the chances break, naming the item and the line, or the rule the
+// target or the costs break, as a sentence of the window; empty for valid
+// values.
+std::string OddsRuleSentence(const OddsCheck& check);
+std::string PlanRuleSentence(PlanRule rule);
 
 } // namespace tarvel

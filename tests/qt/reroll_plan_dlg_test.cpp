@@ -170,7 +170,7 @@ void RerollPlanDlgTest::invalidChanceIsSaidInWords()
     for (const int id : {IDC_PLAN_SPREAD, IDC_PLAN_FIRST_ITEM, IDC_PLAN_KEEP, IDC_PLAN_ODDS_1, IDC_PLAN_ODDS_3})
         QCOMPARE(Text(*m_plan, id), QString());
     TypeInto(Field(IDC_PLAN_EMBLEM_FIRST_ATTACK), QStringLiteral("99"));
-    QCOMPARE(Text(*m_plan, IDC_PLAN_SUMMARY), QStringLiteral("엠블렘 선두의 확률을 모두 더하면 100을 넘을 수 없습니다."));
+    QCOMPARE(Text(*m_plan, IDC_PLAN_SUMMARY), QStringLiteral("엠블렘 선두 줄의 확률을 모두 더하면 100을 넘습니다."));
     QTest::qWait(50);
     QVERIFY(watcher.Seen().isEmpty());
     QCOMPARE(QApplication::activeWindow(), m_plan.get());

@@ -102,7 +102,7 @@ TEST_F(Win32RerollPlanTest, InvalidChanceIsSaidInWordsWithoutAMessageBox)
     for (const int id : {IDC_PLAN_SPREAD, IDC_PLAN_FIRST_ITEM, IDC_PLAN_KEEP, IDC_PLAN_ODDS_1})
         EXPECT_EQ(driver->Text(id), L"") << id;
     Type(IDC_PLAN_WEAPON_TRAILING_BOSS, L"90");
-    EXPECT_EQ(driver->Text(IDC_PLAN_SUMMARY), L"무기 후미의 확률을 모두 더하면 100을 넘을 수 없습니다.");
+    EXPECT_EQ(driver->Text(IDC_PLAN_SUMMARY), L"무기 후미 줄의 확률을 모두 더하면 100을 넘습니다.");
     Type(IDC_PLAN_WEAPON_TRAILING_BOSS, L"6");
     Type(IDC_PLAN_COST_SECONDARY, L"");
     EXPECT_EQ(driver->Text(IDC_PLAN_SUMMARY), L"보조 무기 1회 비용 칸에는 숫자를 입력하십시오.");

@@ -177,13 +177,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusedCase{"ChanceNotANumber", IDC_PLAN_SECONDARY_TRAILING_ATTACK, "abc",
                     "보조 무기 후미 공퍼 칸에는 숫자를 입력하십시오."},
-        RefusedCase{"ChanceNegative", IDC_PLAN_WEAPON_FIRST_BOSS, "-1", "무기 선두의 확률은 0에서 100 사이여야 합니다."},
+        RefusedCase{"ChanceNegative", IDC_PLAN_WEAPON_FIRST_BOSS, "-1", "무기 선두 줄의 확률은 0 이상 100 이하여야 합니다."},
         RefusedCase{"ChanceNotFinite", IDC_PLAN_EMBLEM_TRAILING_ATTACK, "inf",
-                    "엠블렘 후미의 확률은 유한한 숫자여야 합니다."},
+                    "엠블렘 후미 줄의 확률은 유한한 숫자여야 합니다."},
         RefusedCase{"LineAbove100", IDC_PLAN_WEAPON_TRAILING_ATTACK, "95",
-                    "무기 후미의 확률을 모두 더하면 100을 넘을 수 없습니다."},
+                    "무기 후미 줄의 확률을 모두 더하면 100을 넘습니다."},
         RefusedCase{"CostEmpty", IDC_PLAN_COST_EMBLEM, "", "엠블렘 1회 비용 칸에는 숫자를 입력하십시오."},
-        RefusedCase{"CostZero", IDC_PLAN_COST_WEAPON, "0", "1회 비용은 0보다 큰 숫자여야 합니다."},
+        RefusedCase{"CostZero", IDC_PLAN_COST_WEAPON, "0", "재설정 비용은 0보다 큰 유한한 숫자여야 합니다."},
         RefusedCase{"TargetBelow50", IDC_PLAN_TARGET, "40", "목표는 50에서 100 사이의 숫자여야 합니다."},
         RefusedCase{"TargetNotANumber", IDC_PLAN_TARGET, "높게", "목표 칸에는 숫자를 입력하십시오."}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
