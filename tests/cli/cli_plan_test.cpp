@@ -1,6 +1,7 @@
 // --odds, --odds-file, --target, --cost and --plan: the section "재설정 계획",
 // the JSON fields they add, and the argument errors they give, read and
 // reported in-process as tarvel-cli does.
+#include "argument_text.h"
 #include "cli_options.h"
 #include "command_line_report.h"
 #include "odds_file.h"
@@ -307,7 +308,7 @@ TEST_P(CliPlanFileRefused, NamesTheRule)
 {
     const std::string path = WriteFile(std::string(GetParam().name) + ".json", GetParam().content);
     EXPECT_EQ(Refusal({"--current", "131/131/332", "--odds-file", path}),
-              "tarvel-cli: --odds-file 값 \"" + path + "\": " + GetParam().reason + "\n");
+              "tarvel-cli: --odds-file 값 \"" + ShownArgument(path) + "\": " + GetParam().reason + "\n");
 }
 
 // kOddsJson with `from` replaced by `to`, once.
@@ -359,10 +360,10 @@ TEST(CliPlanFile, OnlyAnExistingRegularFileIsRead)
 {
     const std::string missing = (std::filesystem::path(testing::TempDir()) / "no-such-odds.json").string();
     EXPECT_EQ(Refusal({"--current", "131/131/332", "--odds-file", missing}),
-              "tarvel-cli: --odds-file 값 \"" + missing + "\": 파일을 열 수 없습니다.\n");
+              "tarvel-cli: --odds-file 값 \"" + ShownArgument(missing) + "\": 파일을 열 수 없습니다.\n");
     const std::string directory = testing::TempDir();
     EXPECT_EQ(Refusal({"--current", "131/131/332", "--odds-file", directory}),
-              "tarvel-cli: --odds-file 값 \"" + directory + "\": 보통 파일이 아닙니다.\n");
+              "tarvel-cli: --odds-file 값 \"" + ShownArgument(directory) + "\": 보통 파일이 아닙니다.\n");
 }
 
 TEST(CliPlanHelp, ShowsTheOptionsAndTheOddsExample)
