@@ -16,32 +16,6 @@ namespace {
 // Results to keep that one line names; the rest are counted.
 constexpr std::size_t kKeepShown = 6;
 
-std::string LineKindName(PotentialLineKind kind)
-{
-    switch (kind) {
-    case PotentialLineKind::BossDamage:
-        return "보공";
-    case PotentialLineKind::AttackPercent:
-        return "공퍼";
-    case PotentialLineKind::IgnoreDefense:
-        return "방무";
-    case PotentialLineKind::OtherLine:
-        break;
-    }
-    return "기타";
-}
-
-std::string LinesText(const ItemLines& lines)
-{
-    std::string text;
-    for (const PotentialLineKind kind : lines) {
-        if (!text.empty())
-            text += "·";
-        text += LineKindName(kind);
-    }
-    return text;
-}
-
 std::string CostText(double cost) { return FixedDecimalText(cost, 1); }
 
 // A chance from 0 to 1 in percent; a chance too small for three decimals
@@ -103,12 +77,7 @@ PlanTexts ComposePlanTexts(const RerollPlan& plan, double targetPercent)
     else
         texts.firstItem = tied + " 중 어느 것부터 다시 돌려도 같습니다";
 
-    std::string kept;
-    for (std::size_t k = 0; k < plan.keep.size() && k < kKeepShown; ++k)
-        kept += (k == 0 ? "" : ", ") + LinesText(plan.keep[k]);
-    if (plan.keep.size() > kKeepShown)
-        kept += " 외 " + std::to_string(plan.keep.size() - kKeepShown) + "가지";
-    texts.keep = "남길 결과 (" + RerollItemName(plan.firstItem) + ", 좋은 것부터) : " + kept;
+    texts.keep = FormatKeepText(plan, kKeepShown);
     return texts;
 }
 

@@ -342,7 +342,7 @@ TEST(RerollPlanTexts, OrderThatDoesNotMatter)
     plan.startWith = {{RerollItem::Weapon, 5.0, true}, {RerollItem::Secondary, 5.0, true}, {RerollItem::Emblem, 9.0, false}};
     PlanTexts texts = ComposePlanTexts(plan, 99.5);
     EXPECT_EQ(texts.firstItem, "무기, 보조 무기 중 어느 것부터 다시 돌려도 같습니다");
-    EXPECT_EQ(texts.keep, "남길 결과 (무기, 좋은 것부터) : 보공·기타·공퍼");
+    EXPECT_EQ(texts.keep, "남길 무기 결과 (남은 예상 비용이 낮은 순) : 102");
     EXPECT_NE(texts.summary.find("최적 배치 대미지의 99.5% 이상"), std::string::npos);
     plan.startWith[2].bStartsBest = true;
     EXPECT_EQ(ComposePlanTexts(plan, 99.0).firstItem, "어느 아이템부터 다시 돌려도 같습니다");
