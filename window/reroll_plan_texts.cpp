@@ -62,20 +62,9 @@ PlanTexts ComposePlanTexts(const RerollPlan& plan, double targetPercent)
                     FixedDecimalText(plan.dExpectedRerolls, 1) + "회";
     texts.spread = "비용의 중앙값 " + CostText(plan.dMedianCost) + ", 90% 확률로 " + CostText(plan.dP90Cost) + " 이하";
 
-    std::string tied;
-    std::size_t tiedCount = 0;
-    for (const ItemStart& start : plan.startWith) {
-        if (!start.bStartsBest)
-            continue;
-        tied += (tied.empty() ? "" : ", ") + RerollItemName(start.item);
-        ++tiedCount;
-    }
-    if (!plan.bFirstItemTied)
-        texts.firstItem = RerollItemName(plan.firstItem) + "부터 다시 돌리세요";
-    else if (tiedCount == plan.startWith.size())
-        texts.firstItem = "어느 아이템부터 다시 돌려도 같습니다";
-    else
-        texts.firstItem = tied + " 중 어느 것부터 다시 돌려도 같습니다";
+    // One line: when the order does not matter, it names the items to
+    // choose from instead of the first one.
+    texts.firstItem = plan.bFirstItemTied ? FormatTiedStartsText(plan.startWith) : FormatFirstItemText(plan.firstItem);
 
     texts.keep = FormatKeepText(plan, kKeepShown);
     return texts;

@@ -122,7 +122,8 @@ TEST(RerollPlanDialog, EnteredChancesGiveThePlan)
     EXPECT_EQ(dialog.Text(IDC_PLAN_FIRST_ITEM), Utf16Text(texts.firstItem));
     EXPECT_EQ(dialog.Text(IDC_PLAN_KEEP), Utf16Text(texts.keep));
     EXPECT_NE(dialog.Text(IDC_PLAN_SUMMARY).find(u"예상 비용"), std::u16string::npos);
-    EXPECT_NE(dialog.Text(IDC_PLAN_FIRST_ITEM).find(u"다시 돌"), std::u16string::npos);
+    // Names the item to begin with, or the items that begin equally well.
+    EXPECT_NE(dialog.Text(IDC_PLAN_FIRST_ITEM).find(u"부터"), std::u16string::npos);
     const std::vector<ItemOdds> odds = FindItemOdds(kOther, TestDialog::kValues, current, RoundRates());
     ASSERT_EQ(odds.size(), 3u);
     EXPECT_EQ(dialog.Text(IDC_PLAN_ODDS_1), Utf16Text(FormatItemOddsText(odds[0])));
@@ -341,11 +342,11 @@ TEST(RerollPlanTexts, OrderThatDoesNotMatter)
     plan.keep = {{PotentialLineKind::BossDamage, PotentialLineKind::OtherLine, PotentialLineKind::AttackPercent}};
     plan.startWith = {{RerollItem::Weapon, 5.0, true}, {RerollItem::Secondary, 5.0, true}, {RerollItem::Emblem, 9.0, false}};
     PlanTexts texts = ComposePlanTexts(plan, 99.5);
-    EXPECT_EQ(texts.firstItem, "무기, 보조 무기 중 어느 것부터 다시 돌려도 같습니다");
+    EXPECT_EQ(texts.firstItem, "무기, 보조 무기 중 어느 것부터 돌려도 예상 비용이 같습니다");
     EXPECT_EQ(texts.keep, "남길 무기 결과 (남은 예상 비용이 낮은 순) : 102");
     EXPECT_NE(texts.summary.find("최적 배치 대미지의 99.5% 이상"), std::string::npos);
     plan.startWith[2].bStartsBest = true;
-    EXPECT_EQ(ComposePlanTexts(plan, 99.0).firstItem, "어느 아이템부터 다시 돌려도 같습니다");
+    EXPECT_EQ(ComposePlanTexts(plan, 99.0).firstItem, "무기, 보조 무기, 엠블렘 중 어느 것부터 돌려도 예상 비용이 같습니다");
 }
 
 } // namespace
