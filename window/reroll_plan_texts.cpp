@@ -51,11 +51,11 @@ PlanTexts ComposePlanTexts(const RerollPlan& plan, double targetPercent)
     const std::string target = FormatTargetText(targetPercent);
     PlanTexts texts;
     if (plan.bTargetMet) {
-        texts.summary = "지금 옵션이 이미 목표(" + target + ")에 닿았습니다. 다시 돌릴 것이 없습니다.";
+        texts.summary = TargetMetText();
         return texts;
     }
     if (!plan.bReachable) {
-        texts.summary = "목표(" + target + ")에는 닿을 수 없습니다. 목표에 필요한 줄이 나올 확률이 0%입니다.";
+        texts.summary = TargetUnreachableText();
         return texts;
     }
     texts.summary = "목표(" + target + ")까지 예상 비용 " + CostText(plan.dExpectedCost) + ", 재설정 평균 " +

@@ -252,7 +252,7 @@ TEST(RerollPlanDialog, TargetMetAndUnreachableAreTheirOwnSentences)
     low.Type(IDC_PLAN_WEAPON_FIRST_IGNORE_DEFENSE, "0");
     low.Type(IDC_PLAN_WEAPON_TRAILING_IGNORE_DEFENSE, "");
     low.Type(IDC_PLAN_TARGET, "100");
-    EXPECT_NE(low.Text(IDC_PLAN_SUMMARY).find(u"닿을 수 없습니다"), std::u16string::npos);
+    EXPECT_NE(low.Text(IDC_PLAN_SUMMARY).find(u"이를 수 없습니다"), std::u16string::npos);
     EXPECT_FALSE(HasDigit(low.Text(IDC_PLAN_SPREAD)));
 }
 
