@@ -327,11 +327,11 @@ TEST(RerollPlanTexts, ItemOddsFigures)
     odds.rerollsBestFor50 = 173287;
     odds.rerollsBestFor90 = 575645;
     EXPECT_EQ(FormatItemOddsText(odds),
-              "보조 무기 : 나아질 확률 12.500% (평균 8.0회, 6회면 50%, 18회면 90%), 가장 좋은 옵션 0.001% 미만 "
-              "(평균 250000.0회, 173287회면 50%, 575645회면 90%)");
+              "보조 무기 : 나아질 확률 12.500% (평균 8.00회, 50%까지 6회, 90%까지 18회), 가장 좋은 옵션 0.0004% "
+              "(평균 250000.00회, 50%까지 173287회, 90%까지 575645회)");
     // A chance too small for any count to reach the level in doubles.
     odds.rerollsBestFor90.reset();
-    EXPECT_NE(FormatItemOddsText(odds).find("90%까지는 셀 수 없이 많이)"), std::string::npos);
+    EXPECT_NE(FormatItemOddsText(odds).find("90%까지 -)"), std::string::npos);
 }
 
 TEST(RerollPlanTexts, OrderThatDoesNotMatter)
