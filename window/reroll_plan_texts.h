@@ -1,8 +1,10 @@
 #pragma once
-// What the re-roll plan window says in words, as its labels hold it. The
-// sentences the command line says as well (the target, the rules, the first
-// item) come from plan_text.h; these put them into the window's labels.
-// UTF-8, "." as the decimal point whatever the C locale says.
+// What the re-roll plan window says in words, as its labels hold it. Every
+// sentence the command line says as well (the target, the rules, the first
+// item and a tie, the keep list, the chances, the costs) comes from
+// plan_text.h, so that the two never word one thing twice; these only put
+// them into the window's labels. UTF-8, "." as the decimal point whatever
+// the C locale says.
 
 #include "reroll_odds.h"
 #include "reroll_plan.h"
