@@ -38,12 +38,7 @@ void AppendPlan(std::string& out, const RerollPlan& plan, const PlanSettings& se
     AppendLine(out, kIndent, FormatFirstItemText(plan.firstItem));
     if (plan.bFirstItemTied)
         AppendLine(out, kIndent, FormatTiedStartsText(plan.startWith));
-    std::string keep;
-    for (const ItemLines& lines : plan.keep)
-        keep += (keep.empty() ? "" : ", ") + FormatItemLinesDigits(lines);
-    AppendLine(out, kIndent,
-               "남길 " + RerollItemName(plan.firstItem) + " 결과 (남은 예상 비용이 낮은 순) : " +
-                   (keep.empty() ? std::string("없음") : keep));
+    AppendLine(out, kIndent, FormatKeepText(plan));
     std::string starts;
     for (const ItemStart& start : plan.startWith)
         starts += (starts.empty() ? "" : ", ") + RerollItemName(start.item) + " " + FormatPlanCost(start.dExpectedCost);

@@ -4,6 +4,8 @@
 #include "decimal_text.h"
 #include "printf_format.h"
 
+#include <algorithm>
+
 namespace tarvel {
 
 namespace {
@@ -102,6 +104,18 @@ std::string FormatTiedStartsText(const std::vector<ItemStart>& starts)
             items += (items.empty() ? "" : ", ") + RerollItemName(start.item);
     }
     return items + " 중 어느 것부터 돌려도 예상 비용이 같습니다";
+}
+
+std::string FormatKeepText(const RerollPlan& plan, std::optional<std::size_t> shownAtMost)
+{
+    const std::size_t shown = std::min(plan.keep.size(), shownAtMost.value_or(plan.keep.size()));
+    std::string keep;
+    for (std::size_t k = 0; k < shown; ++k)
+        keep += (keep.empty() ? "" : ", ") + FormatItemLinesDigits(plan.keep[k]);
+    if (plan.keep.size() > shown)
+        keep += " 외 " + std::to_string(plan.keep.size() - shown) + "가지";
+    return "남길 " + RerollItemName(plan.firstItem) + " 결과 (남은 예상 비용이 낮은 순) : " +
+           (keep.empty() ? std::string("없음") : keep);
 }
 
 std::string TargetMetText()

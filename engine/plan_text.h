@@ -5,6 +5,7 @@
 #include "reroll_odds.h"
 #include "reroll_plan.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,6 +35,11 @@ std::string FormatFirstItemText(RerollItem item);
 // Said after the first item when another starts as well, naming the items
 // that start best: "무기, 엠블렘 중 어느 것부터 돌려도 예상 비용이 같습니다".
 std::string FormatTiedStartsText(const std::vector<ItemStart>& starts);
+// The first item's results worth keeping, best first, in the layout
+// notation: "남길 무기 결과 (남은 예상 비용이 낮은 순) : 131, 113", or "없음".
+// With shownAtMost, the results past it are counted rather than named
+// ("... : 131, 113 외 4가지"), for a label of fixed size.
+std::string FormatKeepText(const RerollPlan& plan, std::optional<std::size_t> shownAtMost = std::nullopt);
 // The target is met already, or no sequence of re-rolls reaches it.
 std::string TargetMetText();
 std::string TargetUnreachableText();

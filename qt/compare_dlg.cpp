@@ -3,6 +3,7 @@
 #include "comparison_grid.h"
 #include "dialog_builder.h"
 #include "game_stats_dlg.h"
+#include "reroll_plan_dlg.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -21,6 +22,8 @@ CCompareDlg::CCompareDlg(const CalculationInputs& inputs, const LineValues& valu
     }
     connect(FindControl<QPushButton>(*this, IDC_FILL_FROM_GAME), &QPushButton::clicked, this,
             &CCompareDlg::OnFillFromGame);
+    connect(FindControl<QPushButton>(*this, IDC_OPEN_REROLL_PLAN), &QPushButton::clicked, this,
+            &CCompareDlg::OnRerollPlan);
     InitDialogControls();
 }
 
@@ -29,4 +32,11 @@ void CCompareDlg::OnFillFromGame()
     CGameStatsDlg dlgGameStats(Inputs(), Values(), CurrentLayout(), this);
     if (dlgGameStats.exec() == QDialog::Accepted && m_pMain != nullptr)
         EnterGameStats(*m_pMain, *dlgGameStats.StatsWithoutLines());
+}
+
+// For the lines the lists show now.
+void CCompareDlg::OnRerollPlan()
+{
+    CRerollPlanDlg dlgPlan(Inputs(), Values(), CurrentLayout(), this);
+    dlgPlan.exec();
 }

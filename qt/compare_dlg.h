@@ -1,7 +1,7 @@
 #pragma once
 // The comparison window "잠재능력 비교": the player's nine lines as lists,
-// the results rewritten at every pick, the button "게임 능력치로 채우기..."
-// and the button "확인".
+// the results rewritten at every pick, the button "게임 능력치로 채우기...",
+// the button that opens the re-roll plan, and the button "확인".
 
 #include "comparison_dialog.h"
 #include "modal_box.h"
@@ -26,6 +26,8 @@ protected:
 private:
     // Button 1171 "게임 능력치로 채우기...".
     void OnFillFromGame();
+    // Button 1172 "재설정 계획...": the re-roll plan window.
+    void OnRerollPlan();
 
     QtDialogWindow m_window{*this};
     tarvel::CalculatorDialog* m_pMain;

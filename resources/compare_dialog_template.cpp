@@ -1,7 +1,9 @@
 // The comparison window: the player's nine lines as a grid of lists (rows
 // weapon, secondary, emblem; columns first line, trailing 1, trailing 2) with
 // the best layout's lines beside each row, then the comparison's results: the
-// plain answer on top, the gains, and one row of options per re-rolled item. The window logic fills the lists from the main
+// plain answer on top, the gains, and one row of options per re-rolled item;
+// under them the button that opens the re-roll plan for the lines shown. The
+// window logic fills the lists from the main
 // window's magnitudes and writes every result label.
 
 #include "resource_ids.h"
@@ -75,6 +77,8 @@ constexpr ControlTemplate kControls[] = {
     {K::Label, IDC_REROLL_BEST_3, "IDC_REROLL_BEST_3", "", 134, 184, 199, 8, N},
     {K::Label, IDC_REROLL_BETTER_3, "IDC_REROLL_BETTER_3", "", 335, 184, 62, 8, N},
     {K::PushButton, IDC_FILL_FROM_GAME, "IDC_FILL_FROM_GAME", "게임 능력치로 채우기...", 7, 206, 90, 14,
+     kGroupStart | kTabStop},
+    {K::PushButton, IDC_OPEN_REROLL_PLAN, "IDC_OPEN_REROLL_PLAN", "재설정 계획...", 283, 206, 64, 14,
      kGroupStart | kTabStop},
     {K::PushButton, IDOK, "IDOK", "확인", 353, 206, 50, 14, kDefaultButton | kGroupStart | kTabStop},
 };

@@ -8,7 +8,7 @@ const DialogTemplate* FindDialogTemplate(int id)
 {
     for (const DialogTemplate* dialog :
          {&kMainWindowTemplate, &kAboutBoxTemplate, &kCompareDialogTemplate, &kSweepBoxTemplate,
-          &kGameStatsBoxTemplate}) {
+          &kGameStatsBoxTemplate, &kRerollPlanTemplate}) {
         if (dialog->id == id)
             return dialog;
     }

@@ -13,6 +13,9 @@ inline constexpr int IDD_SWEEP_DIALOG = 106;
 // The stats as the game shows them, the player's lines included ("게임 능력치로
 // 채우기"), opened from the comparison window; controls 1301-1399.
 inline constexpr int IDD_GAME_STATS_DIALOG = 108;
+// What re-rolling costs and the plan that reaches a target ("재설정 계획");
+// controls 1401-1499.
+inline constexpr int IDD_REROLL_PLAN_DIALOG = 120;
 
 // Icon.
 inline constexpr int IDR_MAINFRAME = 128;
@@ -87,12 +90,52 @@ inline constexpr int IDC_REROLL_BETTER_2 = 1162;
 inline constexpr int IDC_REROLL_BETTER_3 = 1163;
 // Opens the game-stats window: "게임 능력치로 채우기...".
 inline constexpr int IDC_FILL_FROM_GAME = 1171;
+// Opens the re-roll plan for the lines the lists show.
+inline constexpr int IDC_OPEN_REROLL_PLAN = 1172;
 // Controls of the sweep window.
 inline constexpr int IDC_SWEEP_TABLE = 1201;
 // Controls of the game-stats window: the three stats as the game shows them.
 inline constexpr int IDC_GAME_BOSS_DAMAGE_EDIT = 1301;
 inline constexpr int IDC_GAME_ATTACK_EDIT = 1302;
 inline constexpr int IDC_GAME_IGNORE_DEFENSE_EDIT = 1303;
+
+// Controls of the re-roll plan window. The chance fields, by item, line
+// (first, trailing) and kind (boss, attack, ignore defense): field
+// 1401 + 6 * item + 3 * line + kind. The emblem has no boss field, so 1413
+// and 1416 stay unused.
+inline constexpr int IDC_PLAN_WEAPON_FIRST_BOSS = 1401;
+inline constexpr int IDC_PLAN_WEAPON_FIRST_ATTACK = 1402;
+inline constexpr int IDC_PLAN_WEAPON_FIRST_IGNORE_DEFENSE = 1403;
+inline constexpr int IDC_PLAN_WEAPON_TRAILING_BOSS = 1404;
+inline constexpr int IDC_PLAN_WEAPON_TRAILING_ATTACK = 1405;
+inline constexpr int IDC_PLAN_WEAPON_TRAILING_IGNORE_DEFENSE = 1406;
+inline constexpr int IDC_PLAN_SECONDARY_FIRST_BOSS = 1407;
+inline constexpr int IDC_PLAN_SECONDARY_FIRST_ATTACK = 1408;
+inline constexpr int IDC_PLAN_SECONDARY_FIRST_IGNORE_DEFENSE = 1409;
+inline constexpr int IDC_PLAN_SECONDARY_TRAILING_BOSS = 1410;
+inline constexpr int IDC_PLAN_SECONDARY_TRAILING_ATTACK = 1411;
+inline constexpr int IDC_PLAN_SECONDARY_TRAILING_IGNORE_DEFENSE = 1412;
+inline constexpr int IDC_PLAN_EMBLEM_FIRST_ATTACK = 1414;
+inline constexpr int IDC_PLAN_EMBLEM_FIRST_IGNORE_DEFENSE = 1415;
+inline constexpr int IDC_PLAN_EMBLEM_TRAILING_ATTACK = 1417;
+inline constexpr int IDC_PLAN_EMBLEM_TRAILING_IGNORE_DEFENSE = 1418;
+// The cost of one re-roll of each item, by item.
+inline constexpr int IDC_PLAN_COST_WEAPON = 1421;
+inline constexpr int IDC_PLAN_COST_SECONDARY = 1422;
+inline constexpr int IDC_PLAN_COST_EMBLEM = 1423;
+// The target in percent of the best layout's damage.
+inline constexpr int IDC_PLAN_TARGET = 1425;
+// For Zero: the pair re-rolls with the weapon's chances and cost.
+inline constexpr int IDC_PLAN_ZERO_NOTE = 1426;
+// The results: the state or the expected cost, the median and 90 %, the item
+// to re-roll first, the results to keep, and each item's odds by row.
+inline constexpr int IDC_PLAN_SUMMARY = 1431;
+inline constexpr int IDC_PLAN_SPREAD = 1432;
+inline constexpr int IDC_PLAN_FIRST_ITEM = 1433;
+inline constexpr int IDC_PLAN_KEEP = 1434;
+inline constexpr int IDC_PLAN_ODDS_1 = 1441;
+inline constexpr int IDC_PLAN_ODDS_2 = 1442;
+inline constexpr int IDC_PLAN_ODDS_3 = 1443;
 
 // The accept command and the about box's button "확인". A macro, as Windows'
 // own headers define it, with the same value: either may come first.

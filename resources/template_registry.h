@@ -10,5 +10,6 @@ extern const DialogTemplate kAboutBoxTemplate;
 extern const DialogTemplate kCompareDialogTemplate;
 extern const DialogTemplate kSweepBoxTemplate;
 extern const DialogTemplate kGameStatsBoxTemplate;
+extern const DialogTemplate kRerollPlanTemplate;
 
 } // namespace tarvel

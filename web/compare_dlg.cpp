@@ -2,6 +2,7 @@
 
 #include "game_stats_dlg.h"
 #include "page_functions.h"
+#include "reroll_plan_dlg.h"
 
 #include <memory>
 
@@ -9,9 +10,10 @@ using namespace tarvel;
 using namespace tarvel::web;
 
 CCompareDlg::CCompareDlg(const CalculationInputs& inputs, const LineValues& values, const PotentialLayout& best,
-                         CalculatorDialog& main, std::function<void(const PotentialLayout&)> onLinesChanged)
+                         CalculatorDialog& main, std::function<void(const PotentialLayout&)> onLinesChanged,
+                         PlanFieldTexts& planFields, std::function<void()> onPlanChanged)
     : PageDialog(IDD, "compare"), ComparisonDialog(inputs, values, best), m_main(main),
-      m_onLinesChanged(std::move(onLinesChanged))
+      m_onLinesChanged(std::move(onLinesChanged)), m_planFields(planFields), m_onPlanChanged(std::move(onPlanChanged))
 {
 }
 
@@ -28,6 +30,8 @@ void CCompareDlg::OnCommand(int id, Notification code)
     if (id == IDC_FILL_FROM_GAME && code == Notification::Clicked)
         RunModal(std::make_unique<CGameStatsDlg>(Inputs(), Values(), CurrentLayout(),
                                                  [this](const StatTotals& base) { EnterGameStats(m_main, base); }));
+    if (code == Notification::Clicked && id == IDC_OPEN_REROLL_PLAN)
+        RunModal(std::make_unique<CRerollPlanDlg>(Inputs(), Values(), CurrentLayout(), m_planFields, m_onPlanChanged));
     if (code != Notification::SelectionChanged)
         return;
     OnListSelected(id, tarvel_page_selected_index(Handle(), id));

@@ -16,6 +16,7 @@ namespace tarvel::web {
 enum class Notification {
     Clicked,          // a push button or radio button
     SelectionChanged, // a drop-down list
+    TextChanged,      // a field, at each change the user makes
 };
 
 class PageDialog {

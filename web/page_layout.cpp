@@ -101,7 +101,21 @@ void GroupTables(std::vector<Block>& blocks)
                blocks[last].rect.top == blocks[first].rect.top)
             ++last;
         const bool isRow = !headers.empty() && last - first >= 2 && IsLoneText(blocks[first]);
-        if (isRow) {
+        // A line that starts right of the row above's title, with no title
+        // of its own, is more of that row: an item's trailing lines under
+        // its first.
+        const bool continuesRow = isRow && !grouped.empty() && grouped.back().isRow &&
+                                  blocks[first].rect.left >= grouped.back().contents.front().rect.right;
+        if (continuesRow) {
+            Block& row = grouped.back();
+            for (std::size_t i = first; i < last; ++i) {
+                Block cell = std::move(blocks[i]);
+                row.rect = Union(row.rect, cell.rect);
+                if (IsLoneText(cell))
+                    cell.columnHeader = HeaderOver(headers, cell);
+                row.contents.push_back(std::move(cell));
+            }
+        } else if (isRow) {
             Block row;
             row.isRow = true;
             row.rect = blocks[first].rect;

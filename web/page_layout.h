@@ -10,7 +10,9 @@
 // A table reads row by row: a line of column headers (texts side by side),
 // then lines that each start with a text, the row's title, followed by
 // cells under those headers. Each row becomes one block titled by its first
-// text, so that the narrow layout shows one block per row; there a cell that
+// text, so that the narrow layout shows one block per row; a line that has
+// no title of its own (its first text stands right of the title above)
+// belongs to the row above; there a cell that
 // no label names is captioned with its column's header, which the wide
 // layout shows only once, above its column.
 

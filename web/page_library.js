@@ -73,6 +73,9 @@ mergeInto(LibraryManager.library, {
     root.addEventListener('change', function (event) {
       if (event.target.tagName === 'SELECT') _tarvel_web_command(templateId, TarvelPage.controlIdOf(event.target), 1);
     });
+    root.addEventListener('input', function (event) {
+      if (event.target.type === 'text') _tarvel_web_command(templateId, TarvelPage.controlIdOf(event.target), 2);
+    });
     root.addEventListener('keydown', function (event) {
       var key = stringToNewUTF8(event.key);
       var consumed = _tarvel_web_key_down(templateId, key, event.shiftKey, event.ctrlKey, event.altKey,

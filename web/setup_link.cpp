@@ -12,11 +12,17 @@ namespace tarvel::web {
 
 namespace {
 
+// Longer values are no number of any field or entry.
+constexpr std::size_t kMaxValueLength = 32;
+
 struct LinkKey {
     std::string_view name;
     int controlId;
     LinkTarget target;
+    std::size_t maxLength = kMaxValueLength;
 };
+
+constexpr std::size_t kOddsEntries = 16;
 
 // Link order: the window's reading order.
 constexpr LinkKey kLinkKeys[] = {
@@ -29,16 +35,31 @@ constexpr LinkKey kLinkKeys[] = {
     {"ignore-defense", IDC_IGNORE_DEFENSE_EDIT, LinkTarget::Real},
     {"monster-defense", IDC_MONSTER_DEFENSE_EDIT, LinkTarget::Integer},
     {"current", IDD_COMPARE_DIALOG, LinkTarget::Layout},
+    {"odds", IDC_PLAN_WEAPON_FIRST_BOSS, LinkTarget::Odds, kOddsEntries * (kMaxValueLength + 1)},
+    {"cost", IDC_PLAN_COST_WEAPON, LinkTarget::Costs, 3 * (kMaxValueLength + 1)},
+    {"target", IDC_PLAN_TARGET, LinkTarget::Real},
 };
-
-// Longer values are no number of any field or entry.
-constexpr std::size_t kMaxValueLength = 32;
 
 // What names and values are made of; anything else makes its pair malformed.
 bool IsLinkCharacter(char16_t c)
 {
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'-' ||
            c == u'.' || c == u'+' || c == u'/';
+}
+
+// Numbers between "/", each within the length of one value; blanks only
+// where allowed.
+bool ListFits(std::string_view text, std::size_t minCount, std::size_t maxCount, bool blanks)
+{
+    std::size_t count = 0;
+    for (const std::string_view entry : SplitLinkList(text)) {
+        ++count;
+        if (entry.size() > kMaxValueLength)
+            return false;
+        if (!(entry.empty() && blanks) && !ReadDecimal(entry))
+            return false;
+    }
+    return count >= minCount && count <= maxCount;
 }
 
 bool ValueFits(const LinkKey& key, std::string_view text)
@@ -54,11 +75,27 @@ bool ValueFits(const LinkKey& key, std::string_view text)
         return ReadWholeNumber(text).has_value();
     case LinkTarget::Layout:
         return ParseLayout(text).has_value();
+    case LinkTarget::Odds:
+        return ListFits(text, kOddsEntries, kOddsEntries, true);
+    case LinkTarget::Costs:
+        return ListFits(text, 2, 3, false);
     }
     return false;
 }
 
 } // namespace
+
+std::vector<std::string_view> SplitLinkList(std::string_view text)
+{
+    std::vector<std::string_view> entries;
+    while (true) {
+        const std::size_t slash = text.find('/');
+        entries.push_back(text.substr(0, slash));
+        if (slash == std::string_view::npos)
+            return entries;
+        text.remove_prefix(slash + 1);
+    }
+}
 
 std::string_view JobLinkText(int radioId) { return radioId == IDC_JOB_ZERO ? "zero" : "other"; }
 
@@ -92,7 +129,7 @@ std::vector<LinkValue> ReadSetupLink(std::u16string_view fragment)
         if (equals == std::u16string_view::npos)
             continue;
         const std::u16string_view value = pair.substr(equals + 1);
-        if (value.size() > kMaxValueLength || !std::all_of(value.begin(), value.end(), IsLinkCharacter))
+        if (value.size() > key->maxLength || !std::all_of(value.begin(), value.end(), IsLinkCharacter))
             continue;
         const std::string ascii(value.begin(), value.end());
         if (ValueFits(*key, ascii))

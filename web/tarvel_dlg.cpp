@@ -7,6 +7,7 @@
 #include "layout_notation.h"
 #include "page_actions.h"
 #include "page_functions.h"
+#include "plan_link.h"
 #include "setup_link.h"
 #include "window_text.h"
 
@@ -158,7 +159,8 @@ void CTarvelDlg::OnCompareBox()
     if (!Calculate())
         return;
     auto dialog = std::make_unique<CCompareDlg>(LastInputs(), LastValues(), m_aLayout, *this,
-                                                [this](const PotentialLayout& lines) { SetCurrentLines(lines); });
+                                                [this](const PotentialLayout& lines) { SetCurrentLines(lines); },
+                                                m_planFields, [this] { WriteSetupLink(); });
     StartAtCurrentLines(*dialog);
     RunModal(std::move(dialog));
 }
@@ -172,7 +174,12 @@ void CTarvelDlg::OpenSetupLink()
     if (fragment.empty())
         return;
     std::optional<PotentialLayout> currentLines;
+    std::vector<LinkValue> planValues;
     for (const LinkValue& value : ReadSetupLink(fragment)) {
+        if (value.target == LinkTarget::Odds || value.target == LinkTarget::Costs || value.controlId == IDC_PLAN_TARGET) {
+            planValues.push_back(value);
+            continue;
+        }
         switch (value.target) {
         case LinkTarget::List:
             if (const int index = EntryIndex(Template(), value.controlId, value.text); index >= 0) {
@@ -194,8 +201,14 @@ void CTarvelDlg::OpenSetupLink()
         case LinkTarget::Layout:
             currentLines = ParseLayout(value.text);
             break;
+        case LinkTarget::Odds:
+        case LinkTarget::Costs:
+            break;
         }
     }
+    // The plan window's values are judged for the job the link ends with.
+    for (const LinkValue& value : planValues)
+        TakePlanLinkValue(value, m_nJob, m_planFields);
     // Lines that the job of the link, or of the window, does not allow are
     // no player's lines.
     if (currentLines)
@@ -240,5 +253,8 @@ void CTarvelDlg::WriteSetupLink()
     };
     if (CurrentLines() && IsLegalLayout(*CurrentLines(), m_nJob))
         values.push_back({IDD_COMPARE_DIALOG, LinkTarget::Layout, FormatLayout(*CurrentLines())});
+    if (std::optional<std::vector<LinkValue>> plan = PlanLinkValues(m_planFields, m_nJob))
+        m_planLink = std::move(*plan);
+    values.insert(values.end(), m_planLink.begin(), m_planLink.end());
     tarvel_page_replace_fragment(tarvel::web::WriteSetupLink(values).c_str());
 }

@@ -8,9 +8,12 @@
 #include "defense_chart_view.h"
 #include "page_dialog.h"
 #include "page_dialog_window.h"
+#include "reroll_plan_dialog.h"
+#include "setup_link.h"
 #include "system_command.h"
 
 #include <optional>
+#include <vector>
 
 class CTarvelDlg : public tarvel::web::PageDialog, public tarvel::CalculatorDialog {
 public:
@@ -56,7 +59,8 @@ private:
     // The calculate command; the chart goes with results that did not come.
     bool Calculate();
     void OnCompareBox();
-    // The inputs of the shown results and the current lines, into the address.
+    // The inputs of the shown results, the current lines and the plan
+    // window's fields, into the address.
     void WriteSetupLink();
     // "계산하기" as the user presses it: the failing field is marked for
     // assistive technology, and the results come into view.
@@ -69,4 +73,9 @@ private:
 
     tarvel::web::PageDialogWindow m_window{*this};
     tarvel::web::DefenseChartView m_chart{*this};
+    // The re-roll plan window's fields, from the address or as the last plan
+    // window left them; the address keeps them while they give a plan.
+    tarvel::PlanFieldTexts m_planFields;
+    // What the address last took of them.
+    std::vector<tarvel::web::LinkValue> m_planLink;
 };

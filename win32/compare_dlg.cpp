@@ -2,6 +2,7 @@
 
 #include "comparison_grid.h"
 #include "game_stats_dlg.h"
+#include "reroll_plan_dlg.h"
 
 using namespace tarvel;
 
@@ -35,6 +36,12 @@ INT_PTR CCompareDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_FILL_FROM_GAME) {
         OnFillFromGame();
+        return TRUE;
+    }
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_OPEN_REROLL_PLAN) {
+        // For the lines the lists show now.
+        CRerollPlanDlg dlgPlan(Inputs(), Values(), CurrentLayout(), m_hWnd);
+        dlgPlan.DoModal();
         return TRUE;
     }
     return ModalDialog::HandleMessage(message, wParam, lParam);

@@ -1,7 +1,8 @@
 #pragma once
 // The comparison window "잠재능력 비교" on Windows, built from template 104:
 // the player's nine lines as lists, the results rewritten at every pick, the
-// button "게임 능력치로 채우기..." and the button "확인".
+// button "게임 능력치로 채우기...", the button that opens the re-roll plan, and
+// the button "확인".
 
 #include "comparison_dialog.h"
 #include "modal_dialog.h"

@@ -68,6 +68,20 @@ TEST(PlanTextTest, TiedStartsNameTheItemsThatStartBest)
     EXPECT_EQ(FormatTiedStartsText(starts), "무기, 엠블렘 중 어느 것부터 돌려도 예상 비용이 같습니다");
 }
 
+// The window's label names as many results as it holds and counts the rest.
+TEST(PlanTextTest, KeepListCountsTheResultsPastTheLabel)
+{
+    RerollPlan plan;
+    plan.firstItem = RerollItem::Emblem;
+    EXPECT_EQ(FormatKeepText(plan), "남길 엠블렘 결과 (남은 예상 비용이 낮은 순) : 없음");
+    plan.keep = {{PotentialLineKind::IgnoreDefense, PotentialLineKind::AttackPercent, PotentialLineKind::AttackPercent},
+                 {PotentialLineKind::IgnoreDefense, PotentialLineKind::IgnoreDefense, PotentialLineKind::AttackPercent},
+                 {PotentialLineKind::AttackPercent, PotentialLineKind::AttackPercent, PotentialLineKind::OtherLine}};
+    EXPECT_EQ(FormatKeepText(plan), "남길 엠블렘 결과 (남은 예상 비용이 낮은 순) : 322, 332, 220");
+    EXPECT_EQ(FormatKeepText(plan, 3), "남길 엠블렘 결과 (남은 예상 비용이 낮은 순) : 322, 332, 220");
+    EXPECT_EQ(FormatKeepText(plan, 2), "남길 엠블렘 결과 (남은 예상 비용이 낮은 순) : 322, 332 외 1가지");
+}
+
 struct ChanceCase {
     const char* name;
     ItemOdds odds;

@@ -230,6 +230,10 @@ TEST(RerollPlan, StartingWithEachItem)
     }
     EXPECT_TRUE(Relatively(least, plan.dExpectedCost, 1e-12));
     EXPECT_FALSE(plan.keep.empty());
+    // More than one item marked tied exactly when the order does not matter.
+    const auto tied = std::count_if(plan.startWith.begin(), plan.startWith.end(),
+                                    [](const ItemStart& start) { return start.bStartsBest; });
+    EXPECT_EQ(tied > 1, plan.bFirstItemTied);
 }
 
 // When every item must improve on its own, any order costs the same.

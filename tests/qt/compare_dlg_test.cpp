@@ -432,9 +432,10 @@ void CompareDlgTest::tabReachesEveryControl_data()
     QTest::addColumn<bool>("zero");
     QTest::addColumn<QList<int>>("order");
     QTest::newRow("other job") << false
-                               << QList<int>{1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109, IDC_FILL_FROM_GAME, IDOK, 1101};
+                               << QList<int>{1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109,
+                                             IDC_FILL_FROM_GAME, IDC_OPEN_REROLL_PLAN, IDOK, 1101};
     QTest::newRow("Zero: the secondary's lists take no focus")
-        << true << QList<int>{1101, 1102, 1103, 1107, 1108, 1109, IDC_FILL_FROM_GAME, IDOK, 1101};
+        << true << QList<int>{1101, 1102, 1103, 1107, 1108, 1109, IDC_FILL_FROM_GAME, IDC_OPEN_REROLL_PLAN, IDOK, 1101};
 }
 
 void CompareDlgTest::tabReachesEveryControl()

@@ -17,6 +17,7 @@ from test_page import (CALCULATE, JOB_ZERO, apply, control, focused_id, fragment
 OK = 1
 CANCEL = 2
 FILL_FROM_GAME = 1171
+OPEN_PLAN = 1172
 GAME_FIELDS = [1301, 1302, 1303]
 ANSWER = 1124
 NOTHING_TO_IMPROVE = "지금 옵션이 이미 가장 좋습니다. 어느 아이템을 다시 돌려도 대미지가 오르지 않습니다."
@@ -215,15 +216,15 @@ def test_zero_secondary_follows_the_weapon(page, oracle):
 
 # --- keys, names, closing ------------------------------------------------------
 
-def test_tab_reaches_every_list_then_the_button(page):
+def test_tab_reaches_every_list_then_the_buttons(page):
     open_compare(page)
     order = [focused_id(page)]
-    for _ in range(10):
+    for _ in range(11):
         ActionChains(page.driver).send_keys(Keys.TAB).perform()
         order.append(focused_id(page))
-    assert order == LIST_IDS + [FILL_FROM_GAME, OK]
+    assert order == LIST_IDS + [FILL_FROM_GAME, OPEN_PLAN, OK]
     backwards = []
-    for _ in range(10):
+    for _ in range(11):
         ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
         backwards.append(focused_id(page))
     assert backwards == order[-2::-1]

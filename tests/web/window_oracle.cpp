@@ -22,11 +22,16 @@
 // results, its lists started at "start" when given, and the picks are made
 // in order. Output "compare": {"texts": {label: text}} for every label the
 // window's template addresses, and {"lists": {list: {"entry": selected
-// entry, "enabled": takes input}}}.
+// entry, "enabled": takes input}}}. With a key "plan" in "compare",
+// {"fields": [[field, text], ...]}, the re-roll plan window is opened from
+// the comparison window afterwards and the texts typed in order: output
+// "plan": {"texts": {label: text}} for every result label of its template.
 
 #include "calculator_dialog.h"
 #include "chart_reading.h"
 #include "comparison_dialog.h"
+#include "reroll_plan_dialog.h"
+#include "reroll_plan_fields.h"
 #include "defense_chart.h"
 #include "dialog_template.h"
 #include "layout_notation.h"
@@ -189,6 +194,39 @@ protected:
     DialogWindow& Window() override { return m_window; }
 };
 
+class OraclePlan : public RerollPlanDialog {
+public:
+    using RerollPlanDialog::InitDialogControls;
+    using RerollPlanDialog::RerollPlanDialog;
+
+    RecordingWindow m_window;
+
+protected:
+    DialogWindow& Window() override { return m_window; }
+};
+
+nlohmann::json Plan(const CalculationInputs& inputs, const LineValues& values, const PotentialLayout& current,
+                    const nlohmann::ordered_json& request)
+{
+    PlanFieldTexts kept;
+    OraclePlan plan(inputs, values, current, kept);
+    const DialogTemplate& dialogTemplate = *FindDialogTemplate(OraclePlan::IDD);
+    for (const ControlTemplate& control : dialogTemplate.controls)
+        plan.m_window.SetItemText(control.id, utf8::utf8to16(control.text));
+    plan.InitDialogControls();
+    for (const auto& typed : request["fields"]) {
+        const int id = typed[0].get<int>();
+        plan.m_window.SetItemText(id, utf8::utf8to16(typed[1].get<std::string>()));
+        plan.OnFieldChanged(id);
+    }
+    nlohmann::json texts = nlohmann::json::object();
+    for (const ControlTemplate& control : dialogTemplate.controls) {
+        if (control.kind == ControlKind::Label && control.id != IDC_STATIC)
+            texts[std::to_string(control.id)] = utf8::utf16to8(plan.m_window.GetItemText(control.id));
+    }
+    return {{"texts", texts}};
+}
+
 nlohmann::json OracleDialog::Compare(const nlohmann::ordered_json& request) const
 {
     OracleComparison comparison(LastInputs(), LastValues(), m_aLayout);
@@ -218,7 +256,10 @@ nlohmann::json OracleDialog::Compare(const nlohmann::ordered_json& request) cons
                                                  {"enabled", comparison.m_window.m_enabled.at(control.id)}};
         }
     }
-    return {{"texts", texts}, {"lists", lists}};
+    nlohmann::json out = {{"texts", texts}, {"lists", lists}};
+    if (request.contains("plan"))
+        out["plan"] = Plan(LastInputs(), LastValues(), comparison.CurrentLayout(), request["plan"]);
+    return out;
 }
 
 } // namespace

@@ -204,8 +204,11 @@ TEST_P(Win32CompareTabTest, TabReachesEveryControl)
 
 INSTANTIATE_TEST_SUITE_P(
     Jobs, Win32CompareTabTest,
-    testing::Values(TabCase{"OtherJob", JobKind::OtherJob, {1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109, IDC_FILL_FROM_GAME, IDOK, 1101}},
-                    TabCase{"ZeroSkipsTheSecondary", JobKind::Zero, {1102, 1103, 1107, 1108, 1109, IDC_FILL_FROM_GAME, IDOK, 1101}}),
+    testing::Values(TabCase{"OtherJob", JobKind::OtherJob,
+                            {1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109, IDC_FILL_FROM_GAME, IDC_OPEN_REROLL_PLAN,
+                             IDOK, 1101}},
+                    TabCase{"ZeroSkipsTheSecondary", JobKind::Zero,
+                            {1102, 1103, 1107, 1108, 1109, IDC_FILL_FROM_GAME, IDC_OPEN_REROLL_PLAN, IDOK, 1101}}),
     [](const testing::TestParamInfo<TabCase>& info) { return info.param.name; });
 
 class Win32CompareNameTest : public Win32CompareTest, public testing::WithParamInterface<int> {};

@@ -95,7 +95,8 @@ TEST_P(LabelledOrderTest, KeepsTheRadioButtonsGroups)
 
 INSTANTIATE_TEST_SUITE_P(Templates, LabelledOrderTest,
                          testing::Values(tarvel::IDD_TARVEL_DIALOG, tarvel::IDD_ABOUTBOX, tarvel::IDD_COMPARE_DIALOG,
-                                         tarvel::IDD_SWEEP_DIALOG, tarvel::IDD_GAME_STATS_DIALOG),
+                                         tarvel::IDD_SWEEP_DIALOG, tarvel::IDD_GAME_STATS_DIALOG,
+                                         tarvel::IDD_REROLL_PLAN_DIALOG),
                          [](const testing::TestParamInfo<int>& info) {
                              switch (info.param) {
                              case tarvel::IDD_TARVEL_DIALOG:
@@ -106,6 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Templates, LabelledOrderTest,
                                  return std::string("CompareDialog");
                              case tarvel::IDD_GAME_STATS_DIALOG:
                                  return std::string("GameStatsBox");
+                             case tarvel::IDD_REROLL_PLAN_DIALOG:
+                                 return std::string("RerollPlan");
                              default:
                                  return std::string("SweepBox");
                              }
