@@ -2,6 +2,8 @@
 // and the rules those chances must keep.
 #include "reroll_odds.h"
 
+#include "round_rates.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -31,18 +33,9 @@ double ChanceOf(const std::vector<LineSetChance>& sets, const std::string& digit
     return kNaN;
 }
 
-RerollOdds TypicalOdds()
-{
-    RerollOdds odds;
-    odds.items[0] = {{10, 20, 5}, {6, 15, 4}};
-    odds.items[1] = {{8, 20, 6}, {5, 15, 5}};
-    odds.items[2] = {{0, 20, 6}, {0, 15, 5}};
-    return odds;
-}
-
 TEST(LineSetChances, EveryShownLineSetInVisitingOrder)
 {
-    const RerollOdds odds = TypicalOdds();
+    const RerollOdds odds = RoundRates();
     const std::vector<LineSetChance> weapon = LineSetChances(odds, RerollItem::Weapon);
     const std::vector<LineSetChance> emblem = LineSetChances(odds, RerollItem::Emblem);
     ASSERT_EQ(weapon.size(), 62u);
@@ -93,7 +86,7 @@ TEST(LineSetChances, IllegalGroupsDropOutAndTheRestScaleUp)
 
 TEST(LineSetChances, ZerosPairRollsWithTheWeaponsChances)
 {
-    RerollOdds odds = TypicalOdds();
+    RerollOdds odds = RoundRates();
     odds.items[1] = {{100, 0, 0}, {0, 0, 0}};
     const std::vector<LineSetChance> pair = LineSetChances(odds, RerollItem::WeaponAndSecondary);
     const std::vector<LineSetChance> weapon = LineSetChances(odds, RerollItem::Weapon);
@@ -118,7 +111,7 @@ class OddsRules : public testing::TestWithParam<OddsCase> {};
 TEST_P(OddsRules, NameTheItemTheLineAndTheRule)
 {
     const OddsCase& c = GetParam();
-    RerollOdds odds = TypicalOdds();
+    RerollOdds odds = RoundRates();
     ItemChances& item = odds.items[static_cast<int>(c.item)];
     (c.line == 0 ? item.first : item.trailing) = c.chances;
     const OddsCheck check = CheckOdds(odds, c.job);
@@ -131,7 +124,7 @@ TEST_P(OddsRules, NameTheItemTheLineAndTheRule)
 
 // Every weapon line 100 % boss: the only outcome is 111, which the game never shows.
 const RerollOdds kAllBossWeapon = [] {
-    RerollOdds odds = TypicalOdds();
+    RerollOdds odds = RoundRates();
     odds.items[0] = {{100, 0, 0}, {100, 0, 0}};
     return odds;
 }();
@@ -159,7 +152,7 @@ TEST(OddsRules, NoLegalOutcomeNamesTheItem)
     EXPECT_EQ(check.rule, OddsRule::NoLegalOutcome);
     EXPECT_EQ(check.item, ItemKind::Weapon);
 
-    RerollOdds emblem = TypicalOdds();
+    RerollOdds emblem = RoundRates();
     emblem.items[2] = {{0, 0, 100}, {0, 0, 100}};
     EXPECT_EQ(CheckOdds(emblem, JobKind::OtherJob).rule, OddsRule::NoLegalOutcome);
     EXPECT_EQ(CheckOdds(emblem, JobKind::OtherJob).item, ItemKind::Emblem);

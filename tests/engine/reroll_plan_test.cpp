@@ -4,6 +4,7 @@
 #include "reroll_plan.h"
 
 #include "reroll_tries.h"
+#include "round_rates.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +35,6 @@ std::string Digits(const ItemLines& lines)
     for (const PotentialLineKind kind : lines)
         text += static_cast<char>('0' + static_cast<int>(kind));
     return text;
-}
-
-RerollOdds TypicalOdds()
-{
-    RerollOdds odds;
-    odds.items[0] = {{10, 20, 5}, {6, 15, 4}};
-    odds.items[1] = {{8, 20, 6}, {5, 15, 5}};
-    odds.items[2] = {{0, 20, 6}, {0, 15, 5}};
-    return odds;
 }
 
 // Chances high enough that value iteration converges in a few thousand sweeps.
@@ -157,7 +149,7 @@ TEST(RerollPlan, AgreesWithValueIterationForZero)
 TEST(RerollPlan, TargetAlreadyMetCostsNothing)
 {
     const PotentialLayout best = FindBestLayout(kDefaults, kValues).aBestLayout;
-    const RerollPlan plan = PlanRerolls(kDefaults, kValues, best, TypicalOdds(), PlanSettings{});
+    const RerollPlan plan = PlanRerolls(kDefaults, kValues, best, RoundRates(), PlanSettings{});
     EXPECT_TRUE(plan.bTargetMet);
     EXPECT_EQ(plan.dExpectedCost, 0.0);
     EXPECT_EQ(plan.dMedianCost, 0.0);
@@ -167,7 +159,7 @@ TEST(RerollPlan, TargetAlreadyMetCostsNothing)
 // The target needs ignore-defense lines on the weapon, which never rolls one.
 TEST(RerollPlan, TargetNoChanceReachesIsUnreachable)
 {
-    RerollOdds odds = TypicalOdds();
+    RerollOdds odds = RoundRates();
     odds.items[0] = {{10, 20, 0}, {6, 15, 0}};
     PlanSettings settings;
     settings.dTargetPercent = 100.0;
@@ -183,7 +175,7 @@ TEST(RerollPlan, TargetNoChanceReachesIsUnreachable)
 // is worth a re-roll.
 TEST(RerollPlan, SingleItemThatMatters)
 {
-    RerollOdds odds = TypicalOdds();
+    RerollOdds odds = RoundRates();
     odds.items[0] = {{100, 0, 0}, {50, 0, 50}};
     odds.items[1] = odds.items[0];
     PlanSettings settings;
@@ -218,7 +210,7 @@ TEST(RerollPlan, StartingWithEachItem)
 {
     PlanSettings settings;
     settings.aCosts = {1.0, 4.0, 2.0};
-    const RerollPlan plan = PlanRerolls(kDefaults, kValues, Layout("222/222/222"), TypicalOdds(), settings);
+    const RerollPlan plan = PlanRerolls(kDefaults, kValues, Layout("222/222/222"), RoundRates(), settings);
     ASSERT_EQ(plan.startWith.size(), 3u);
     double least = plan.startWith[0].dExpectedCost;
     for (const ItemStart& start : plan.startWith) {
@@ -239,7 +231,7 @@ TEST(RerollPlan, StartingWithEachItem)
 // When every item must improve on its own, any order costs the same.
 TEST(RerollPlan, ItemsThatStartEquallyWellAreTied)
 {
-    RerollOdds odds = TypicalOdds();
+    RerollOdds odds = RoundRates();
     odds.items[1] = odds.items[0];
     const RerollPlan plan = PlanRerolls(kDefaults, kValues, Layout("222/222/332"), odds, PlanSettings{});
     EXPECT_TRUE(plan.bFirstItemTied);
@@ -253,7 +245,7 @@ TEST(RerollPlan, ItemsThatStartEquallyWellAreTied)
 
 TEST(RerollPlan, ExpectedRerollsAreTheCostWhenEveryReRollCostsOne)
 {
-    const RerollPlan plan = PlanRerolls(kDefaults, kValues, Layout("200/020/003"), TypicalOdds(), PlanSettings{});
+    const RerollPlan plan = PlanRerolls(kDefaults, kValues, Layout("200/020/003"), RoundRates(), PlanSettings{});
     EXPECT_TRUE(Relatively(plan.dExpectedRerolls, plan.dExpectedCost, 1e-12));
 }
 
@@ -265,7 +257,7 @@ TEST(RerollPlan, SameBitsEverywhere)
     settings.aCosts = {1.5, 0.7};
     settings.dTargetPercent = 97.5;
     const RerollPlan plan =
-        PlanRerolls(kDefaultsZero, kValues, Layout("220/220/300"), TypicalOdds(), settings);
+        PlanRerolls(kDefaultsZero, kValues, Layout("220/220/300"), RoundRates(), settings);
     EXPECT_EQ(plan.dExpectedCost, 2704.7201652892545);
     EXPECT_EQ(plan.dExpectedRerolls, 2133.046123573396);
     EXPECT_EQ(plan.dMedianCost, 2031.7);
@@ -330,7 +322,7 @@ TEST(RerollPlan, PercentilesAgreeWithAStepByStepSimulation)
 // 100 beats the current lines, and the weapon's best lines never come.
 TEST(ItemOdds, HandCountedWeapon)
 {
-    RerollOdds odds = TypicalOdds();
+    RerollOdds odds = RoundRates();
     odds.items[0] = {{10, 0, 0}, {0, 0, 0}};
     const std::vector<ItemOdds> all = FindItemOdds(kDefaults, kValues, Layout("222/222/222"), odds);
     ASSERT_EQ(all.size(), 3u);
@@ -349,7 +341,7 @@ TEST(ItemOdds, HandCountedWeapon)
 // best lines, 112 and 121, come two times in three.
 TEST(ItemOdds, HandCountedBest)
 {
-    RerollOdds odds = TypicalOdds();
+    RerollOdds odds = RoundRates();
     odds.items[0] = {{100, 0, 0}, {50, 50, 0}};
     const CalculationInputs noDefense{0, 0, 66.67, 0, JobKind::OtherJob};
     const ItemOdds weapon = FindItemOdds(noDefense, kValues, Layout("222/222/222"), odds)[0];
@@ -363,7 +355,7 @@ TEST(ItemOdds, HandCountedBest)
 TEST(ItemOdds, NoBetterResultHasNoCounts)
 {
     const PotentialLayout best = FindBestLayout(kDefaults, kValues).aBestLayout;
-    for (const ItemOdds& odds : FindItemOdds(kDefaults, kValues, best, TypicalOdds())) {
+    for (const ItemOdds& odds : FindItemOdds(kDefaults, kValues, best, RoundRates())) {
         EXPECT_EQ(odds.dBetter, 0.0);
         EXPECT_FALSE(odds.expectedRerolls.has_value());
         EXPECT_FALSE(odds.rerollsFor50.has_value());

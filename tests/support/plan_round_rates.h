@@ -1,9 +1,9 @@
 #pragma once
 // Made-up round chances for the re-roll plan window's tests, as the player
-// would type them into its fields, and the odds they stand for.
+// would type them into its fields; RoundRates() is the odds they stand for.
 
-#include "reroll_odds.h"
 #include "resource_ids.h"
+#include "round_rates.h"
 
 namespace tarvel {
 
@@ -23,14 +23,5 @@ inline constexpr TypedChance kRoundRates[] = {
     {IDC_PLAN_EMBLEM_FIRST_ATTACK, "20"},         {IDC_PLAN_EMBLEM_FIRST_IGNORE_DEFENSE, "6"},
     {IDC_PLAN_EMBLEM_TRAILING_ATTACK, "15"},      {IDC_PLAN_EMBLEM_TRAILING_IGNORE_DEFENSE, "5"},
 };
-
-inline RerollOdds RoundRates()
-{
-    RerollOdds odds;
-    odds.items[0] = {{10, 20, 5}, {6, 15, 4}};
-    odds.items[1] = {{8, 20, 6}, {5, 15, 5}};
-    odds.items[2] = {{0, 20, 6}, {0, 15, 5}};
-    return odds;
-}
 
 } // namespace tarvel
