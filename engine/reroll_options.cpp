@@ -29,6 +29,18 @@ constexpr RerolledItems ItemsOf(RerollItem item)
     return {{ShownItem(item)}, 1};
 }
 
+} // namespace
+
+void PutRerolledLines(PotentialLayout& layout, RerollItem item,
+                      const std::array<PotentialLineKind, kLinesPerItem>& lines)
+{
+    const RerolledItems rerolled = ItemsOf(item);
+    for (int k = 0; k < rerolled.count; ++k)
+        detail::PutGroup(layout, rerolled.items[k], detail::LineGroup{lines});
+}
+
+namespace {
+
 // Every legal line set of the item is one of its groups (for Zero the same
 // group on weapon and secondary), each scored from scratch with the other
 // items' lines held. They are listed latest first, so that the stable sort
@@ -36,15 +48,13 @@ constexpr RerolledItems ItemsOf(RerollItem item)
 ItemRerolls RerollsOf(const CalculationInputs& inputs, const LineValues& values, const PotentialLayout& current,
                       double currentScore, double baselineScore, RerollItem item)
 {
-    const RerolledItems rerolled = ItemsOf(item);
-    const detail::LineGroupTable& groups = detail::GroupsOf(rerolled.items[0]);
+    const detail::LineGroupTable& groups = detail::GroupsOf(ShownItem(item));
     ItemRerolls rerolls;
     rerolls.item = item;
     for (int g = groups.count - 1; g >= 0; --g) {
         RerollOption option;
         option.layout = current;
-        for (int k = 0; k < rerolled.count; ++k)
-            detail::PutGroup(option.layout, rerolled.items[k], groups.groups[g]);
+        PutRerolledLines(option.layout, item, groups.groups[g].kinds);
         option.evaluation = EvaluateLayout(inputs, values, option.layout);
         option.dDamageGain = ComputeDamageGain(option.evaluation.dScore, baselineScore);
         option.dGainOverCurrent = ComputeDamageGain(option.evaluation.dScore, currentScore);

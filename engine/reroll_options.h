@@ -44,6 +44,11 @@ struct ItemRerolls {
     std::vector<RerollOption> options;
 };
 
+// Writes a re-rolled item's three lines into a layout: for Zero's pair the
+// weapon's and the secondary's alike.
+void PutRerolledLines(PotentialLayout& layout, RerollItem item,
+                      const std::array<PotentialLineKind, kLinesPerItem>& lines);
+
 // `current` must be legal for inputs.nJob (see CheckLayout); the item must be
 // one of RerollItemsFor(inputs.nJob).
 ItemRerolls FindRerollOptions(const CalculationInputs& inputs, const LineValues& values,

@@ -22,21 +22,6 @@ ItemLines LinesOf(const PotentialLayout& layout, RerollItem item)
     return {layout[base], layout[base + 1], layout[base + 2]};
 }
 
-// Zero's pair writes the weapon and the secondary alike.
-void PutLines(PotentialLayout& layout, RerollItem item, const ItemLines& lines)
-{
-    const auto put = [&](ItemKind kind) {
-        for (int position = 0; position < kLinesPerItem; ++position)
-            layout[LayoutIndex(kind, position)] = lines[position];
-    };
-    if (item == RerollItem::WeaponAndSecondary) {
-        put(ItemKind::Weapon);
-        put(ItemKind::Secondary);
-    } else {
-        put(ShownItem(item));
-    }
-}
-
 // ---------------------------------------------------------------------------
 // Per item: the chance of beating the current lines and of reaching the best.
 
@@ -66,7 +51,7 @@ std::vector<ItemOdds> FindItemOdds(const CalculationInputs& inputs, const LineVa
         double best = -kInfinity;
         for (const LineSetChance& set : sets) {
             PotentialLayout layout = current;
-            PutLines(layout, item, set.lines);
+            PutRerolledLines(layout, item, set.lines);
             scores.push_back(EvaluateLayout(inputs, values, layout).dScore);
             best = std::max(best, scores.back());
         }
@@ -187,7 +172,7 @@ std::vector<double> StateScores(const PlanSpace& space, const CalculationInputs&
     for (std::size_t state = 0; state < space.stateCount; ++state) {
         PotentialLayout layout = current;
         for (std::size_t k = 0; k < space.items.size(); ++k)
-            PutLines(layout, space.items[k].item, space.items[k].lines[space.ClassAt(state, k)]);
+            PutRerolledLines(layout, space.items[k].item, space.items[k].lines[space.ClassAt(state, k)]);
         scores[state] = EvaluateLayout(inputs, values, layout).dScore;
     }
     return scores;

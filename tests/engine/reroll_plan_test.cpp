@@ -56,20 +56,6 @@ bool Relatively(double a, double b, double tolerance)
     return std::fabs(a - b) <= tolerance * std::max(std::fabs(a), std::fabs(b));
 }
 
-void PutItem(PotentialLayout& layout, RerollItem item, const ItemLines& lines)
-{
-    const auto put = [&](ItemKind kind) {
-        for (int p = 0; p < kLinesPerItem; ++p)
-            layout[LayoutIndex(kind, p)] = lines[p];
-    };
-    if (item == RerollItem::WeaponAndSecondary) {
-        put(ItemKind::Weapon);
-        put(ItemKind::Secondary);
-    } else {
-        put(ShownItem(item));
-    }
-}
-
 // Zero's states as every pair of ordered line sets, solved by Gauss-Seidel
 // value iteration of V(s) = min_k c_k + Σ_o p_k(o) · min(V(s), V(s after o))
 // from V = 0 until nothing changes in its last 14 digits.
@@ -117,8 +103,8 @@ struct ZeroReference {
     PotentialLayout LayoutOf(std::size_t a, std::size_t e) const
     {
         PotentialLayout layout{};
-        PutItem(layout, RerollItem::WeaponAndSecondary, pair[a].lines);
-        PutItem(layout, RerollItem::Emblem, emblem[e].lines);
+        PutRerolledLines(layout, RerollItem::WeaponAndSecondary, pair[a].lines);
+        PutRerolledLines(layout, RerollItem::Emblem, emblem[e].lines);
         return layout;
     }
 };
@@ -188,7 +174,7 @@ TEST(RerollPlan, SingleItemThatMatters)
     std::vector<std::string> meeting;
     for (const LineSetChance& set : LineSetChances(odds, RerollItem::Emblem)) {
         PotentialLayout layout = current;
-        PutItem(layout, RerollItem::Emblem, set.lines);
+        PutRerolledLines(layout, RerollItem::Emblem, set.lines);
         if (EvaluateLayout(kDefaults, kValues, layout).dScore >= best) {
             p += set.dChance;
             meeting.push_back(Digits(set.lines));
@@ -303,7 +289,7 @@ TEST(RerollPlan, PercentilesAgreeWithAStepByStepSimulation)
             while (o + 1 < sets.size() && pick >= sets[o].dChance)
                 pick -= sets[o++].dChance;
             if (std::find(at->keep.begin(), at->keep.end(), sets[o].lines) != at->keep.end())
-                PutItem(layout, item, sets[o].lines);
+                PutRerolledLines(layout, item, sets[o].lines);
         }
         costs.push_back(cost);
     }
