@@ -373,7 +373,7 @@ TEST(CliPlanHelp, ShowsTheOptionsAndTheOddsExample)
     const ParsedCommandLine parsed = ParseCommandLine({"--help"});
     ASSERT_TRUE(std::holds_alternative<CliExit>(parsed));
     const std::string& help = std::get<CliExit>(parsed).stdoutText;
-    for (const std::string& part : {std::string("--odds SPEC"), std::string("--odds-file FILE"), std::string("--target T"),
+    for (const std::string& part : {std::string("--odds CHANCES"), std::string("--odds-file FILE"), std::string("--target T"),
                                     std::string("--cost W,S,E"), std::string("--plan"), "(예: " + kOdds + ")",
                                     std::string("50~100, 기본값 99")})
         EXPECT_NE(help.find(part), std::string::npos) << part;
