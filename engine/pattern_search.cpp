@@ -37,7 +37,7 @@ bool GroupMatches(const LayoutPattern& pattern, ItemKind item, const detail::Lin
 
 // Where a group's lines move a layout's figures in the factor tables: the
 // indices of a layout are the sums of its items' groups' indices.
-detail::LineCountIndices IndicesOfGroup(const detail::LineGroup& group)
+constexpr detail::LineCountIndices IndicesOfGroup(const detail::LineGroup& group)
 {
     detail::LineCountIndices c;
     for (int position = 0; position < kLinesPerItem; ++position) {
@@ -79,13 +79,29 @@ struct MatchingGroups {
     std::span<const MatchingGroup> All() const { return {groups.data(), static_cast<std::size_t>(count)}; }
 };
 
+// Each group's indices, in the order of its table, worked out once when the
+// program is built rather than at every search.
+using GroupIndices = std::array<detail::LineCountIndices, detail::kMaxGroupCount>;
+
+constexpr GroupIndices IndicesOfGroups(const detail::LineGroupTable& table)
+{
+    GroupIndices indices{};
+    for (int g = 0; g < table.count; ++g)
+        indices[g] = IndicesOfGroup(table.groups[g]);
+    return indices;
+}
+
+constexpr GroupIndices kArmIndices = IndicesOfGroups(detail::kArmGroups);
+constexpr GroupIndices kEmblemIndices = IndicesOfGroups(detail::kEmblemGroups);
+
 MatchingGroups MatchingGroupsOf(const LayoutPattern& pattern, ItemKind item)
 {
     MatchingGroups matching;
     const detail::LineGroupTable& table = detail::GroupsOf(item);
+    const GroupIndices& indices = item == ItemKind::Emblem ? kEmblemIndices : kArmIndices;
     for (int g = 0; g < table.count; ++g) {
         if (GroupMatches(pattern, item, table.groups[g]))
-            matching.groups[matching.count++] = {&table.groups[g], IndicesOfGroup(table.groups[g])};
+            matching.groups[matching.count++] = {&table.groups[g], indices[g]};
     }
     return matching;
 }
@@ -135,8 +151,10 @@ std::optional<CalculationResult> FindBestMatchingLayout(const CalculationInputs&
     detail::FillFactorTables(inputs, values, t);
 
     // NaN ranks below every score, so the first matching layout takes over.
+    // The best is kept as its groups, which live in the static group tables;
+    // its layout is written once, at the end.
     double bestScore = std::numeric_limits<double>::quiet_NaN();
-    std::optional<PotentialLayout> best;
+    const detail::LineGroup* best[kItemCount]{};
     detail::LineCountIndices bestIndices;
     ForEachMatchingLayout(pattern, inputs.nJob, [&](const MatchingGroup& w, const MatchingGroup& s, const MatchingGroup& e) {
         const detail::LineCountIndices c = w.indices + s.indices + e.indices;
@@ -144,12 +162,17 @@ std::optional<CalculationResult> FindBestMatchingLayout(const CalculationInputs&
         if (Outranks(bestScore, score))
             return;
         bestScore = score;
-        best = LayoutOf(w, s, e);
+        best[0] = w.group;
+        best[1] = s.group;
+        best[2] = e.group;
         bestIndices = c;
     });
-    if (!best)
+    if (best[0] == nullptr)
         return std::nullopt; // no legal layout matches
-    return detail::ResultOfClass(t, bestIndices, *best, bestScore, ComputeBaselineScore(inputs));
+    PotentialLayout layout{};
+    for (int item = 0; item < kItemCount; ++item)
+        detail::PutGroup(layout, static_cast<ItemKind>(item), *best[item]);
+    return detail::ResultOfClass(t, bestIndices, layout, bestScore, ComputeBaselineScore(inputs));
 }
 
 std::vector<PotentialLayout> FindMatchingLayoutsScoring(const CalculationInputs& inputs, const LineValues& values,
