@@ -36,6 +36,19 @@ std::string ChanceText(double chance, const std::optional<double>& expectedRerol
     return text;
 }
 
+template <typename LinesText>
+std::string KeepText(const RerollPlan& plan, std::optional<std::size_t> shownAtMost, const LinesText& linesText)
+{
+    const std::size_t shown = std::min(plan.keep.size(), shownAtMost.value_or(plan.keep.size()));
+    std::string keep;
+    for (std::size_t k = 0; k < shown; ++k)
+        keep += (keep.empty() ? "" : ", ") + linesText(plan.keep[k]);
+    if (plan.keep.size() > shown)
+        keep += " 외 " + std::to_string(plan.keep.size() - shown) + "가지";
+    return "남길 " + RerollItemName(plan.firstItem) + " 결과 (남은 예상 비용이 낮은 순) : " +
+           (keep.empty() ? std::string("없음") : keep);
+}
+
 } // namespace
 
 std::string FormatOddsLineName(ItemKind item, int line)
@@ -108,14 +121,12 @@ std::string FormatTiedStartsText(const std::vector<ItemStart>& starts)
 
 std::string FormatKeepText(const RerollPlan& plan, std::optional<std::size_t> shownAtMost)
 {
-    const std::size_t shown = std::min(plan.keep.size(), shownAtMost.value_or(plan.keep.size()));
-    std::string keep;
-    for (std::size_t k = 0; k < shown; ++k)
-        keep += (keep.empty() ? "" : ", ") + FormatItemLinesDigits(plan.keep[k]);
-    if (plan.keep.size() > shown)
-        keep += " 외 " + std::to_string(plan.keep.size() - shown) + "가지";
-    return "남길 " + RerollItemName(plan.firstItem) + " 결과 (남은 예상 비용이 낮은 순) : " +
-           (keep.empty() ? std::string("없음") : keep);
+    return KeepText(plan, shownAtMost, FormatItemLinesDigits);
+}
+
+std::string FormatKeepGameText(const RerollPlan& plan, const LineValues& values, std::optional<std::size_t> shownAtMost)
+{
+    return KeepText(plan, shownAtMost, [&values](const ItemLines& lines) { return FormatGameLinesText(lines, values); });
 }
 
 std::string TargetMetText()

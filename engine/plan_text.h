@@ -40,6 +40,10 @@ std::string FormatTiedStartsText(const std::vector<ItemStart>& starts);
 // With shownAtMost, the results past it are counted rather than named
 // ("... : 131, 113 외 4가지"), for a label of fixed size.
 std::string FormatKeepText(const RerollPlan& plan, std::optional<std::size_t> shownAtMost = std::nullopt);
+// The same with each result as the game shows its lines, for the windows:
+// "... : 보공 40% / 방무 30% / 보공 30%, 보공 40% / 기타 / 보공 30%".
+std::string FormatKeepGameText(const RerollPlan& plan, const LineValues& values,
+                               std::optional<std::size_t> shownAtMost = std::nullopt);
 // The target is met already, or no sequence of re-rolls reaches it.
 std::string TargetMetText();
 std::string TargetUnreachableText();

@@ -82,15 +82,15 @@ constexpr ControlTemplate kControls[] = {
     {K::Edit, IDC_PLAN_TARGET, "IDC_PLAN_TARGET", "99", 96, 140, 44, 12, E},
     {K::Label, IDC_STATIC, "", "% 이상", 144, 140, 60, 12, V},
     {K::Label, IDC_PLAN_ZERO_NOTE, "IDC_PLAN_ZERO_NOTE", "", 7, 156, 346, 16, W},
-    {K::GroupBox, IDC_STATIC, "", "재설정 계획", 7, 174, 346, 128, G},
+    {K::GroupBox, IDC_STATIC, "", "재설정 계획", 7, 174, 346, 136, G},
     {K::Label, IDC_PLAN_SUMMARY, "IDC_PLAN_SUMMARY", "", 13, 186, 334, 16, W},
     {K::Label, IDC_PLAN_SPREAD, "IDC_PLAN_SPREAD", "", 13, 204, 334, 8, W},
     {K::Label, IDC_PLAN_FIRST_ITEM, "IDC_PLAN_FIRST_ITEM", "", 13, 214, 334, 8, W},
-    {K::Label, IDC_PLAN_KEEP, "IDC_PLAN_KEEP", "", 13, 224, 334, 16, W},
-    {K::Label, IDC_PLAN_ODDS_1, "IDC_PLAN_ODDS_1", "", 13, 244, 334, 16, W},
-    {K::Label, IDC_PLAN_ODDS_2, "IDC_PLAN_ODDS_2", "", 13, 262, 334, 16, W},
-    {K::Label, IDC_PLAN_ODDS_3, "IDC_PLAN_ODDS_3", "", 13, 280, 334, 16, W},
-    {K::PushButton, IDOK, "IDOK", "확인", 303, 308, 50, 14, kDefaultButton | kGroupStart | kTabStop},
+    {K::Label, IDC_PLAN_KEEP, "IDC_PLAN_KEEP", "", 13, 224, 334, 24, W},
+    {K::Label, IDC_PLAN_ODDS_1, "IDC_PLAN_ODDS_1", "", 13, 252, 334, 16, W},
+    {K::Label, IDC_PLAN_ODDS_2, "IDC_PLAN_ODDS_2", "", 13, 270, 334, 16, W},
+    {K::Label, IDC_PLAN_ODDS_3, "IDC_PLAN_ODDS_3", "", 13, 288, 334, 16, W},
+    {K::PushButton, IDOK, "IDOK", "확인", 303, 316, 50, 14, kDefaultButton | kGroupStart | kTabStop},
 };
 
 } // namespace
@@ -98,7 +98,7 @@ constexpr ControlTemplate kControls[] = {
 const DialogTemplate kRerollPlanTemplate{
     IDD_REROLL_PLAN_DIALOG,
     "재설정 계획",
-    0, 0, 360, 329,
+    0, 0, 360, 337,
     {"맑은 고딕", 9, 400},
     kWindowSystemMenu,
     kControls,

@@ -86,7 +86,7 @@ void RerollPlanDialog::ShowResults()
         texts.summary = reading.problem;
     } else {
         const RerollPlan plan = PlanRerolls(m_inputs, m_values, m_aCurrent, reading.odds, reading.settings);
-        texts = ComposePlanTexts(plan, reading.settings.dTargetPercent);
+        texts = ComposePlanTexts(plan, m_values, reading.settings.dTargetPercent);
         for (const ItemOdds& item : FindItemOdds(m_inputs, m_values, m_aCurrent, reading.odds))
             odds.push_back(FormatItemOddsText(item));
     }

@@ -10,12 +10,12 @@ namespace tarvel {
 
 namespace {
 
-// Results to keep that one line names; the rest are counted.
-constexpr std::size_t kKeepShown = 6;
+// Results to keep that the label's three lines name; the rest are counted.
+constexpr std::size_t kKeepShown = 5;
 
 } // namespace
 
-PlanTexts ComposePlanTexts(const RerollPlan& plan, double targetPercent)
+PlanTexts ComposePlanTexts(const RerollPlan& plan, const LineValues& values, double targetPercent)
 {
     PlanTexts texts;
     if (plan.bTargetMet) {
@@ -35,7 +35,7 @@ PlanTexts ComposePlanTexts(const RerollPlan& plan, double targetPercent)
     // choose from instead of the first one.
     texts.firstItem = plan.bFirstItemTied ? FormatTiedStartsText(plan.startWith) : FormatFirstItemText(plan.firstItem);
 
-    texts.keep = FormatKeepText(plan, kKeepShown);
+    texts.keep = FormatKeepGameText(plan, values, kKeepShown);
     return texts;
 }
 

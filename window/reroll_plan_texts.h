@@ -19,10 +19,12 @@ struct PlanTexts {
     std::string summary;
     std::string spread;    // the median and the 90th percentile of the cost
     std::string firstItem; // "무기부터 다시 돌리세요", or which items start equally well
-    std::string keep;      // the first item's results worth keeping
+    std::string keep;      // the first item's results worth keeping, in the game's words
 };
 
-PlanTexts ComposePlanTexts(const RerollPlan& plan, double targetPercent);
+// values: the magnitudes the results to keep are written with, as the game
+// shows the lines.
+PlanTexts ComposePlanTexts(const RerollPlan& plan, const LineValues& values, double targetPercent);
 
 // One item's odds of beating its lines and of reaching its best, or
 // "나아질 수 없음".

@@ -80,6 +80,13 @@ TEST(PlanTextTest, KeepListCountsTheResultsPastTheLabel)
     EXPECT_EQ(FormatKeepText(plan), "남길 엠블렘 결과 (남은 예상 비용이 낮은 순) : 322, 332, 220");
     EXPECT_EQ(FormatKeepText(plan, 3), "남길 엠블렘 결과 (남은 예상 비용이 낮은 순) : 322, 332, 220");
     EXPECT_EQ(FormatKeepText(plan, 2), "남길 엠블렘 결과 (남은 예상 비용이 낮은 순) : 322, 332 외 1가지");
+    // The windows write each result as the game shows it, with the chosen
+    // magnitudes.
+    EXPECT_EQ(FormatKeepGameText(plan, LineValues{35, 30, 35}, 2),
+              "남길 엠블렘 결과 (남은 예상 비용이 낮은 순) : 방무 35% / 공퍼 9% / 공퍼 9%, 방무 35% / 방무 30% / 공퍼 9% 외 1가지");
+    EXPECT_EQ(FormatKeepGameText(plan, LineValues{}),
+              "남길 엠블렘 결과 (남은 예상 비용이 낮은 순) : 방무 40% / 공퍼 9% / 공퍼 9%, 방무 40% / 방무 30% / 공퍼 9%, "
+              "공퍼 12% / 공퍼 9% / 기타");
 }
 
 struct ChanceCase {

@@ -122,7 +122,7 @@ void RerollPlanDlgTest::opensFromTheComparisonWithItsLines()
         for (const TypedChance& chance : kRoundRates)
             TypeInto(*FindControl<QLineEdit>(plan, chance.fieldId), QString::fromLatin1(chance.text));
         const RerollPlan expected = PlanRerolls(kInputs, kValues, shown, RoundRates(), PlanSettings{});
-        if (Text(plan, IDC_PLAN_SUMMARY) == ResourceText(ComposePlanTexts(expected, 99.0).summary))
+        if (Text(plan, IDC_PLAN_SUMMARY) == ResourceText(ComposePlanTexts(expected, kValues, 99.0).summary))
             planned = shown;
         QTest::mouseClick(FindControl<QPushButton>(plan, IDOK), Qt::LeftButton);
     });
@@ -149,7 +149,7 @@ void RerollPlanDlgTest::typedChancesGiveThePlan()
     QCOMPARE(Text(*m_plan, IDC_PLAN_FIRST_ITEM), QString());
     TypeRoundRates();
     const RerollPlan plan = PlanRerolls(kInputs, kValues, current, RoundRates(), PlanSettings{});
-    const PlanTexts texts = ComposePlanTexts(plan, 99.0);
+    const PlanTexts texts = ComposePlanTexts(plan, kValues, 99.0);
     QCOMPARE(Text(*m_plan, IDC_PLAN_SUMMARY), ResourceText(texts.summary));
     QCOMPARE(Text(*m_plan, IDC_PLAN_SPREAD), ResourceText(texts.spread));
     QCOMPARE(Text(*m_plan, IDC_PLAN_FIRST_ITEM), ResourceText(texts.firstItem));
@@ -191,7 +191,7 @@ void RerollPlanDlgTest::answerFollowsTargetAndCost()
     settings.dTargetPercent = 90.0;
     settings.aCosts = {1.0, 1.0, 250.0};
     const RerollPlan plan = PlanRerolls(kInputs, kValues, current, RoundRates(), settings);
-    QCOMPARE(Text(*m_plan, IDC_PLAN_SUMMARY), ResourceText(ComposePlanTexts(plan, 90.0).summary));
+    QCOMPARE(Text(*m_plan, IDC_PLAN_SUMMARY), ResourceText(ComposePlanTexts(plan, kValues, 90.0).summary));
 }
 
 // Qt speaks a field's buddy label as its name.

@@ -83,7 +83,7 @@ TEST_F(Win32RerollPlanTest, TypedChancesGiveThePlan)
     EXPECT_EQ(driver->Text(IDC_PLAN_TARGET), L"99");
     TypeRoundRates();
     const PlanTexts texts =
-        ComposePlanTexts(PlanRerolls(kInputs, kValues, current, RoundRates(), PlanSettings{}), 99.0);
+        ComposePlanTexts(PlanRerolls(kInputs, kValues, current, RoundRates(), PlanSettings{}), kValues, 99.0);
     EXPECT_EQ(driver->Text(IDC_PLAN_SUMMARY), W(texts.summary));
     EXPECT_EQ(driver->Text(IDC_PLAN_SPREAD), W(texts.spread));
     EXPECT_EQ(driver->Text(IDC_PLAN_FIRST_ITEM), W(texts.firstItem));
@@ -122,7 +122,7 @@ TEST_F(Win32RerollPlanTest, AnswerFollowsTargetAndCost)
     settings.dTargetPercent = 90.0;
     settings.aCosts = {2.5, 1.0, 1.0};
     EXPECT_EQ(driver->Text(IDC_PLAN_SUMMARY),
-              W(ComposePlanTexts(PlanRerolls(kInputs, kValues, current, RoundRates(), settings), 90.0).summary));
+              W(ComposePlanTexts(PlanRerolls(kInputs, kValues, current, RoundRates(), settings), kValues, 90.0).summary));
 }
 
 TEST_F(Win32RerollPlanTest, ZeroTakesNoInputForTheSecondary)

@@ -116,7 +116,7 @@ TEST(RerollPlanDialog, EnteredChancesGiveThePlan)
     TypeRoundRates(dialog);
 
     const RerollPlan plan = PlanRerolls(kOther, TestDialog::kValues, current, RoundRates(), PlanSettings{});
-    const PlanTexts texts = ComposePlanTexts(plan, 99.0);
+    const PlanTexts texts = ComposePlanTexts(plan, TestDialog::kValues, 99.0);
     EXPECT_EQ(dialog.Text(IDC_PLAN_SUMMARY), Utf16Text(texts.summary));
     EXPECT_EQ(dialog.Text(IDC_PLAN_SPREAD), Utf16Text(texts.spread));
     EXPECT_EQ(dialog.Text(IDC_PLAN_FIRST_ITEM), Utf16Text(texts.firstItem));
@@ -285,7 +285,7 @@ TEST(RerollPlanDialog, ZeroRerollsThePairWithTheWeaponsChances)
     settings.aCosts = {3.0, 1.0, 1.0};
     dialog.Type(IDC_PLAN_COST_WEAPON, "3");
     const RerollPlan plan = PlanRerolls(kZero, TestDialog::kValues, Layout("222/222/222"), RoundRates(), settings);
-    EXPECT_EQ(dialog.Text(IDC_PLAN_SUMMARY), Utf16Text(ComposePlanTexts(plan, 99.0).summary));
+    EXPECT_EQ(dialog.Text(IDC_PLAN_SUMMARY), Utf16Text(ComposePlanTexts(plan, TestDialog::kValues, 99.0).summary));
 }
 
 TEST(RerollPlanDialog, TheNextWindowStartsWithTheKeptTexts)
@@ -341,12 +341,12 @@ TEST(RerollPlanTexts, OrderThatDoesNotMatter)
     plan.firstItem = RerollItem::Weapon;
     plan.keep = {{PotentialLineKind::BossDamage, PotentialLineKind::OtherLine, PotentialLineKind::AttackPercent}};
     plan.startWith = {{RerollItem::Weapon, 5.0, true}, {RerollItem::Secondary, 5.0, true}, {RerollItem::Emblem, 9.0, false}};
-    PlanTexts texts = ComposePlanTexts(plan, 99.5);
+    PlanTexts texts = ComposePlanTexts(plan, TestDialog::kValues, 99.5);
     EXPECT_EQ(texts.firstItem, "무기, 보조 무기 중 어느 것부터 돌려도 예상 비용이 같습니다");
-    EXPECT_EQ(texts.keep, "남길 무기 결과 (남은 예상 비용이 낮은 순) : 102");
+    EXPECT_EQ(texts.keep, "남길 무기 결과 (남은 예상 비용이 낮은 순) : 보공 40% / 기타 / 공퍼 9%");
     EXPECT_NE(texts.summary.find("최적 배치 대미지의 99.5% 이상"), std::string::npos);
     plan.startWith[2].bStartsBest = true;
-    EXPECT_EQ(ComposePlanTexts(plan, 99.0).firstItem, "무기, 보조 무기, 엠블렘 중 어느 것부터 돌려도 예상 비용이 같습니다");
+    EXPECT_EQ(ComposePlanTexts(plan, TestDialog::kValues, 99.0).firstItem, "무기, 보조 무기, 엠블렘 중 어느 것부터 돌려도 예상 비용이 같습니다");
 }
 
 } // namespace
