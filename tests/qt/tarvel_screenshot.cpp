@@ -2,8 +2,9 @@
 // window-defaults.png as it opens, window-result.png after a calculation
 // with boss damage 200, attack 50, ignore-defense 85 and monster defense 300,
 // about-box.png, compare-dialog.png: the comparison window opened on that
-// result, with the player's lines 212/131/322 picked, and sweep-box.png for
-// that calculation.
+// result, with the player's lines 212/131/322 picked, plan-dialog.png: the
+// re-roll plan window opened from it with the README's example chances
+// typed, and sweep-box.png for that calculation.
 // Runs offscreen unless a platform is set; QT_SCALE_FACTOR scales the pictures.
 
 #include "about_dlg.h"
@@ -11,6 +12,7 @@
 #include "comparison_grid.h"
 #include "layout_notation.h"
 #include "dialog_builder.h"
+#include "reroll_plan_dlg.h"
 #include "resource_ids.h"
 #include "sweep_dlg.h"
 #include "tarvel_dlg.h"
@@ -70,6 +72,29 @@ int main(int argc, char* argv[])
     compare.show();
     QApplication::processEvents();
     saved = compare.grab().save(out.filePath(QStringLiteral("compare-dialog.png"))) && saved;
+
+    // The chances as a player copies them from the game's published table
+    // (numbers of the example, not a game's); costs and target as they open.
+    CRerollPlanDlg plan(dialog.LastInputs(), dialog.LastValues(), current, &compare);
+    const std::pair<int, const char*> chances[] = {
+        {tarvel::IDC_PLAN_WEAPON_FIRST_BOSS, "10"},         {tarvel::IDC_PLAN_WEAPON_FIRST_ATTACK, "20"},
+        {tarvel::IDC_PLAN_WEAPON_FIRST_IGNORE_DEFENSE, "5"}, {tarvel::IDC_PLAN_WEAPON_TRAILING_BOSS, "6"},
+        {tarvel::IDC_PLAN_WEAPON_TRAILING_ATTACK, "15"},    {tarvel::IDC_PLAN_WEAPON_TRAILING_IGNORE_DEFENSE, "4"},
+        {tarvel::IDC_PLAN_SECONDARY_FIRST_BOSS, "8"},       {tarvel::IDC_PLAN_SECONDARY_FIRST_ATTACK, "20"},
+        {tarvel::IDC_PLAN_SECONDARY_FIRST_IGNORE_DEFENSE, "6"}, {tarvel::IDC_PLAN_SECONDARY_TRAILING_BOSS, "5"},
+        {tarvel::IDC_PLAN_SECONDARY_TRAILING_ATTACK, "15"}, {tarvel::IDC_PLAN_SECONDARY_TRAILING_IGNORE_DEFENSE, "5"},
+        {tarvel::IDC_PLAN_EMBLEM_FIRST_ATTACK, "20"},       {tarvel::IDC_PLAN_EMBLEM_FIRST_IGNORE_DEFENSE, "6"},
+        {tarvel::IDC_PLAN_EMBLEM_TRAILING_ATTACK, "15"},    {tarvel::IDC_PLAN_EMBLEM_TRAILING_IGNORE_DEFENSE, "5"},
+    };
+    for (const auto& [id, text] : chances) {
+        auto* field = tarvel::FindControl<QLineEdit>(plan, id);
+        field->setText(QString::fromLatin1(text));
+        emit field->textEdited(field->text()); // as the player's typing
+    }
+    plan.show();
+    QApplication::processEvents();
+    saved = plan.grab().save(out.filePath(QStringLiteral("plan-dialog.png"))) && saved;
+    plan.hide();
 
     CSweepDlg sweep(dialog.LastInputs(), dialog.LastValues(), &dialog);
     sweep.show();
