@@ -4,9 +4,11 @@
 # 200, attack 50, ignore-defense 85, monster defense 300) typed and
 # calculated, docs/windows-compare.png: the comparison window opened from
 # the system menu on that result, with the player's lines 212/131/322 picked
-# from the keyboard, and docs/windows-sweep.png with the sweep window opened
-# from the system menu's command for it. Uses the Windows build and its test
-# probe in build-win64/ (scripts/build-windows.sh).
+# from the keyboard, docs/windows-plan.png: the re-roll plan window opened
+# from that comparison's button with example chances typed, and
+# docs/windows-sweep.png with the sweep window opened from the system menu's
+# command for it. Uses the Windows build and its test probe in build-win64/
+# (scripts/build-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -50,6 +52,30 @@ for entry in 1 0 1  0 2 0  1 0 0; do
 done
 sleep 1
 win=$compare shoot windows-compare.png
+
+# The last Tab left the focus on 게임 능력치로 채우기; the next button is
+# 재설정 계획..., pressed with Space as a player would.
+xdotool key --clearmodifiers Tab
+xdotool key --clearmodifiers space
+plan=$(timeout 30 xdotool search --sync --onlyvisible --name '^재설정 계획$' | head -n 1)
+xdotool windowactivate --sync "$plan"
+sleep 1
+# Example chances (not the game's) for each field in Tab order: each item's
+# first row with its cost after it, then its trailing row; "-" leaves a
+# field as it is (the costs at 1, the target at 99). The emblem has no boss
+# field.
+for chance in 10 20 5 - 6 15 4  8 20 6 - 5 15 5  20 6 - 15 5  -; do
+    if [ "$chance" != - ]; then
+        xdotool key --clearmodifiers ctrl+a
+        xdotool type --clearmodifiers --delay 40 "$chance"
+    fi
+    xdotool key --clearmodifiers Tab
+done
+sleep 1
+win=$plan shoot windows-plan.png
+xdotool key --clearmodifiers Escape
+sleep 1
+xdotool windowactivate --sync "$compare"
 xdotool key --clearmodifiers Escape
 sleep 1
 # The sweep entry's command (0x0030), as the system menu sends it.
