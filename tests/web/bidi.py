@@ -15,6 +15,7 @@ seen too."""
 
 import json
 import math
+import warnings
 
 import websocket
 from selenium.common.exceptions import JavascriptException, NoSuchElementException, WebDriverException
@@ -27,6 +28,13 @@ MODIFIERS = {"\ue008", "\ue009", "\ue00a", "\ue03d", "\ue050", "\ue051", "\ue052
 NULL_KEY = "\ue000"
 
 SPECIAL_NUMBERS = {"NaN": math.nan, "-0": -0.0, "Infinity": math.inf, "-Infinity": -math.inf}
+
+# A page from disk loads in well under a second. Once on a busy two-core
+# machine, Firefox left a navigation of it unanswered for the socket's whole
+# two minutes, while the next test's navigation of the same page went
+# through; a navigation's answer is awaited this long before the browser is
+# asked what it did.
+NAVIGATION_ANSWER_SECONDS = 30
 
 
 def from_remote(value):
@@ -112,7 +120,8 @@ class BidiExecutor:
     """Selenium's command executor for a Firefox listening at `url`."""
 
     def __init__(self, url):
-        self.socket = websocket.create_connection(url, suppress_origin=True, timeout=120)
+        self.timeout = 120
+        self.socket = websocket.create_connection(url, suppress_origin=True, timeout=self.timeout)
         self.last_id = 0
         self.context = None
         self.document = ""
@@ -121,8 +130,7 @@ class BidiExecutor:
         self.commands = {
             Command.NEW_SESSION: self.new_session,
             Command.QUIT: self.quit,
-            Command.GET: lambda p: self.send("browsingContext.navigate",
-                                             {"context": self.context, "url": p["url"], "wait": "complete"}),
+            Command.GET: lambda p: self.navigate(p["url"]),
             Command.GET_CURRENT_URL: lambda p: self.call("function () { return location.href; }"),
             Command.GET_TITLE: lambda p: self.call("function () { return document.title; }"),
             Command.SET_TIMEOUTS: lambda p: None,
@@ -160,6 +168,8 @@ class BidiExecutor:
         self.last_id += 1
         self.socket.send(json.dumps({"id": self.last_id, "method": method, "params": params}))
         while True:
+            # An answer to an earlier command that came too late has an
+            # older id and is passed over here.
             message = json.loads(self.socket.recv())
             if message.get("type") == "event":
                 self.record(message["method"], message["params"])
@@ -167,6 +177,31 @@ class BidiExecutor:
                 if message["type"] == "error":
                     raise WebDriverException(f"{method}: {message['error']}: {message.get('message', '')}")
                 return message["result"]
+
+    def navigate(self, url):
+        """Loads `url` and waits until its document is complete. When Firefox
+        does not answer in time, the document itself says whether the load
+        ended: if it did, only the answer went missing, and the test goes on
+        with a warning in pytest's summary; if not, the load is tried once
+        more, also with a warning, and a second silence fails."""
+        params = {"context": self.context, "url": url, "wait": "complete"}
+        for attempt in (1, 2):
+            self.socket.settimeout(NAVIGATION_ANSWER_SECONDS)
+            try:
+                return self.send("browsingContext.navigate", params)
+            except websocket.WebSocketTimeoutException:
+                if attempt == 2:
+                    raise WebDriverException(f"Firefox answered no navigation to {url} in "
+                                             f"{NAVIGATION_ANSWER_SECONDS} s, twice")
+            finally:
+                self.socket.settimeout(self.timeout)
+            href, state = self.call("function () { return [location.href, document.readyState]; }")
+            if href.split("#")[0] == url.split("#")[0] and state == "complete":
+                warnings.warn(f"Firefox loaded {href} but did not answer the navigation in "
+                              f"{NAVIGATION_ANSWER_SECONDS} s")
+                return {}
+            warnings.warn(f"Firefox did not load {url} in {NAVIGATION_ANSWER_SECONDS} s "
+                          f"(the document: {href}, {state}); loading it once more")
 
     def record(self, method, params):
         if method == "log.entryAdded":
