@@ -108,10 +108,13 @@ build_zip() {
 }
 
 # build_web SOURCE FOLDER OUT: the one-file web page, built with emscripten.
+# Release, as scripts/build-web.sh builds it: code compiled for size
+# (MinSizeRel) makes the page's start about twice as long in WebKitGTK
+# (bench/web_start), for some 20 KB less page.
 build_web() {
     local src=$1 dir=$2 out=$3
     local build="$dir/web"
-    NODE_PATH=/usr/share/nodejs emcmake cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel \
+    NODE_PATH=/usr/share/nodejs emcmake cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release \
         -DTARVEL_REPRODUCIBLE=ON -DTARVEL_BUILD_GUI=OFF -DTARVEL_BUILD_TESTS=OFF -DTARVEL_BUILD_BENCHMARKS=OFF
     NODE_PATH=/usr/share/nodejs cmake --build "$build" -j "$jobs" --target tarvel_page
     cp "$build/web/tarvel.html" "$out/tarvel-$(cat "$build/packaging/version")-web.html"
