@@ -11,8 +11,8 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
-from test_page import (CALCULATE, JOB_ZERO, apply, control, focused_id, fragment, labels, message, selection, tap,
-                       type_into, wait_until_gone)
+from test_page import (CALCULATE, JOB_ZERO, apply, collect_garbage, control, focused_id, fragment, labels, message,
+                       selection, tap, type_into, wait_until_gone)
 
 OK = 1
 CANCEL = 2
@@ -275,7 +275,7 @@ def test_closing_releases_the_window(page):
         ActionChains(page.driver).send_keys(Keys.ESCAPE).perform()
         WebDriverWait(page.driver, 10).until(
             lambda _: page.driver.execute_script("return document.querySelector('dialog') === null"))
-    page.driver.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
+    collect_garbage(page)
     assert page.driver.execute_script("return probes.map(function (p) { return p.deref() === undefined; })") \
         == [True] * 6
 

@@ -44,6 +44,15 @@ def lists(page):
             for i in LIST_IDS}
 
 
+def collect_garbage(page):
+    """A garbage collection once the page has run the frame and the timers it
+    had pending: a window closed a moment ago may still be held by them, and
+    a busy machine runs them late. What outlives it is what the page keeps."""
+    page.driver.execute_async_script(
+        "const done = arguments[arguments.length - 1]; requestAnimationFrame(() => setTimeout(done, 200));")
+    page.driver.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
+
+
 def focused_id(page):
     return page.driver.execute_script(
         "var e = document.activeElement; return e && e.dataset.controlId ? Number(e.dataset.controlId) : null")

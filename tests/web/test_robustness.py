@@ -8,7 +8,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
-from test_page import (ABOUT, CALCULATE, DEFAULT_FIELDS, FIELD_IDS, NOT_INTEGER, control, fields,
+from test_page import (ABOUT, CALCULATE, DEFAULT_FIELDS, FIELD_IDS, NOT_INTEGER, collect_garbage, control, fields,
                        focused_id, fragment, labels, message, type_into, wait_until_gone)
 
 
@@ -73,12 +73,7 @@ def test_a_burst_of_calculations_keeps_the_address(page):
 
 
 def dom_counts(page):
-    # A window closed a moment ago may still be held by a frame or a timer
-    # the page has yet to run; a busy machine runs them late. Counted once
-    # those have run, what is left is what the page keeps.
-    page.driver.execute_async_script(
-        "const done = arguments[arguments.length - 1]; requestAnimationFrame(() => setTimeout(done, 200));")
-    page.driver.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
+    collect_garbage(page)
     metrics = {m["name"]: m["value"] for m in page.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}
     return metrics["Nodes"], metrics["JSEventListeners"]
 
