@@ -11,8 +11,9 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
-from test_page import (CALCULATE, JOB_ZERO, apply, collect_garbage, control, focused_id, fragment, labels, message,
-                       selection, tap, type_into, wait_until_gone)
+from test_page import (CALCULATE, JOB_ZERO, apply, collect_garbage, control, dialog_box, dialog_control, focused_id,
+                       fragment, labels, message, open_dialog, replace_text, selection, tap, type_into,
+                       wait_until_gone)
 
 OK = 1
 CANCEL = 2
@@ -32,18 +33,15 @@ def open_button(page):
 
 
 def compare_box(page):
-    boxes = page.driver.find_elements(By.CSS_SELECTOR, 'dialog[data-dialog="compare"]')
-    return boxes[0] if boxes else None
+    return dialog_box(page, "compare")
 
 
 def item(page, control_id):
-    return compare_box(page).find_element(By.CSS_SELECTOR, f'[data-control-id="{control_id}"]')
+    return dialog_control(page, "compare", control_id)
 
 
 def open_compare(page):
-    open_button(page).click()
-    WebDriverWait(page.driver, 10).until(lambda _: compare_box(page) is not None)
-    return compare_box(page)
+    return open_dialog(page, open_button(page), "compare")
 
 
 def shown(page, oracle_compare):
@@ -287,27 +285,20 @@ def test_closing_releases_the_window(page):
 # --- the game-stats window ---------------------------------------------------------
 
 def game_stats_box(page):
-    boxes = page.driver.find_elements(By.CSS_SELECTOR, 'dialog[data-dialog="game-stats"]')
-    return boxes[0] if boxes else None
+    return dialog_box(page, "game-stats")
 
 
 def game_item(page, control_id):
-    return game_stats_box(page).find_element(By.CSS_SELECTOR, f'[data-control-id="{control_id}"]')
+    return dialog_control(page, "game-stats", control_id)
 
 
 def open_game_stats(page):
-    item(page, FILL_FROM_GAME).click()
-    WebDriverWait(page.driver, 10).until(lambda _: game_stats_box(page) is not None)
-    return game_stats_box(page)
+    return open_dialog(page, item(page, FILL_FROM_GAME), "game-stats")
 
 
 def type_into_game_stats(page, texts):
     for control_id, text in zip(GAME_FIELDS, texts):
-        field = game_item(page, control_id)
-        field.click()
-        field.send_keys(Keys.CONTROL, "a")
-        field.send_keys(Keys.BACKSPACE)
-        field.send_keys(text)
+        replace_text(game_item(page, control_id), text)
 
 
 MAIN_STATS = [1006, 1007, 1008]

@@ -63,13 +63,17 @@ def selection(page):
         "var e = document.activeElement; return [e.selectionStart, e.selectionEnd, e.value.length]")
 
 
-def type_into(page, field_id, text):
-    field = control(page, field_id)
+def replace_text(field, text):
+    """Clicks a field and types `text` key by key over what it held."""
     field.click()
     field.send_keys(Keys.CONTROL, "a")
     field.send_keys(Keys.BACKSPACE)
     if text:
         field.send_keys(text)
+
+
+def type_into(page, field_id, text):
+    replace_text(control(page, field_id), text)
 
 
 def choose(page, list_id, entry):
@@ -86,9 +90,25 @@ def choose(page, list_id, entry):
         select.send_keys(Keys.ARROW_DOWN if target > current else Keys.ARROW_UP)
 
 
-def message(page):
-    boxes = page.driver.find_elements(By.CSS_SELECTOR, 'dialog[data-dialog="message"]')
+def dialog_box(page, kind):
+    """The open window of this kind (its data-dialog), or None."""
+    boxes = page.driver.find_elements(By.CSS_SELECTOR, f'dialog[data-dialog="{kind}"]')
     return boxes[0] if boxes else None
+
+
+def dialog_control(page, kind, control_id):
+    return dialog_box(page, kind).find_element(By.CSS_SELECTOR, f'[data-control-id="{control_id}"]')
+
+
+def open_dialog(page, button, kind):
+    """Clicks `button` and waits for the window of this kind; returns it."""
+    button.click()
+    WebDriverWait(page.driver, 10).until(lambda _: dialog_box(page, kind) is not None)
+    return dialog_box(page, kind)
+
+
+def message(page):
+    return dialog_box(page, "message")
 
 
 def wait_until_gone(page, dialog):

@@ -7,11 +7,10 @@ import re
 
 import pytest
 from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 from test_compare import WEAPON, compare_box, fragment, item, open_compare, pick
-from test_page import JOB_ZERO, message, tap, wait_until_gone
+from test_page import JOB_ZERO, dialog_box, dialog_control, message, open_dialog, replace_text, tap, wait_until_gone
 
 OK = 1
 OPEN_PLAN = 1172
@@ -44,27 +43,20 @@ def field_name(field_id):
 
 
 def plan_box(page):
-    boxes = page.driver.find_elements(By.CSS_SELECTOR, 'dialog[data-dialog="plan"]')
-    return boxes[0] if boxes else None
+    return dialog_box(page, "plan")
 
 
 def plan_item(page, control_id):
-    return plan_box(page).find_element(By.CSS_SELECTOR, f'[data-control-id="{control_id}"]')
+    return dialog_control(page, "plan", control_id)
 
 
 def open_plan(page):
-    item(page, OPEN_PLAN).click()
-    WebDriverWait(page.driver, 10).until(lambda _: plan_box(page) is not None)
-    return plan_box(page)
+    return open_dialog(page, item(page, OPEN_PLAN), "plan")
 
 
 def type_plan(page, field_id, text):
     field = plan_item(page, field_id)
-    field.click()
-    field.send_keys(Keys.CONTROL, "a")
-    field.send_keys(Keys.BACKSPACE)
-    if text:
-        field.send_keys(text)
+    replace_text(field, text)
     assert field.get_attribute("value") == text
 
 

@@ -10,6 +10,7 @@
 #include "layout_notation.h"
 #include "pattern_search.h"
 #include "resource_ids.h"
+#include "text_window.h"
 #include "window_text.h"
 
 #include <gtest/gtest.h>
@@ -25,44 +26,6 @@
 namespace {
 
 using namespace tarvel;
-
-// The controls as plain texts; lists hold their entries, selection and state.
-class TextWindow : public DialogWindow {
-public:
-    std::u16string GetItemText(int id) const override
-    {
-        const auto found = texts.find(id);
-        return found == texts.end() ? std::u16string() : found->second;
-    }
-    void SetItemText(int id, std::u16string_view text) override
-    {
-        texts[id] = text;
-        ++writes[id];
-    }
-    bool AddListEntry(int id, std::u16string_view text) override
-    {
-        if (!GridIndexOf(id))
-            return false;
-        entries[id].emplace_back(text);
-        return true;
-    }
-    void SelectListEntry(int id, int index) override { selection[id] = index; }
-    std::u16string SelectedListText(int id) const override
-    {
-        return entries.at(id).at(static_cast<std::size_t>(selection.at(id)));
-    }
-    void CheckRadio(int) override {}
-    void EnableItem(int id, bool enabled) override { this->enabled[id] = enabled; }
-    void ShowWarningMessage(std::u16string_view) override { ++messages; }
-    void FocusAndSelectAll(int) override {}
-
-    std::map<int, std::u16string> texts;
-    std::map<int, int> writes;
-    std::map<int, std::vector<std::u16string>> entries;
-    std::map<int, int> selection;
-    std::map<int, bool> enabled;
-    int messages = 0;
-};
 
 class TestDialog : public ComparisonDialog {
 public:

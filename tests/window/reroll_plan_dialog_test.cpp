@@ -11,11 +11,11 @@
 #include "reroll_plan_fields.h"
 #include "reroll_plan_texts.h"
 #include "resource_ids.h"
+#include "text_window.h"
 #include "window_text.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,27 +23,6 @@
 namespace {
 
 using namespace tarvel;
-
-class TextWindow : public DialogWindow {
-public:
-    std::u16string GetItemText(int id) const override
-    {
-        const auto found = texts.find(id);
-        return found == texts.end() ? std::u16string() : found->second;
-    }
-    void SetItemText(int id, std::u16string_view text) override { texts[id] = text; }
-    bool AddListEntry(int, std::u16string_view) override { return false; }
-    void SelectListEntry(int, int) override {}
-    std::u16string SelectedListText(int) const override { return {}; }
-    void CheckRadio(int) override {}
-    void EnableItem(int id, bool enabled) override { this->enabled[id] = enabled; }
-    void ShowWarningMessage(std::u16string_view) override { ++messages; }
-    void FocusAndSelectAll(int) override {}
-
-    std::map<int, std::u16string> texts;
-    std::map<int, bool> enabled;
-    int messages = 0;
-};
 
 class TestDialog : public RerollPlanDialog {
 public:
